@@ -1,0 +1,33 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Setup structs are filled in by name and in part, which is what the missing-initializer warning objects to.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# A seed must give the same level on every machine, so no multiply is fused with an add.
+add_compile_options(-ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # GCC 12 reports these falsely inside std::string and std::optional when it optimises.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+endif()
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
+set(ORVANE_SANITIZE "" CACHE STRING "What to pass to -fsanitize=")
+if(ORVANE_SANITIZE)
+    add_compile_options(-fsanitize=${ORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${ORVANE_SANITIZE})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

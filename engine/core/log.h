@@ -1,0 +1,76 @@
+#pragma once
+// The log. Any thread may write to it; where the lines go is up to the sinks that the program adds.
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// Receives every line for as long as it lives. Calls are serialised.
+class LogSink {
+public:
+    explicit LogSink(std::function<void(LogLevel, std::string_view)> receive);
+    ~LogSink();
+    LogSink(const LogSink&) = delete;
+    LogSink& operator=(const LogSink&) = delete;
+
+    const std::function<void(LogLevel, std::string_view)> Receive;
+};
+
+namespace Log {
+
+void Write(LogLevel level, std::string_view line);
+/// Lines below this level are dropped, until the run ends.
+void SetThreshold(LogLevel level);
+
+inline void Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+inline void Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+inline void Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
+
+template <class First, class... Rest>
+void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Info(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void Warning(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Warning(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void Error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Error(fmt::format(format, first, rest...));
+}
+
+} // namespace Log
+
+/// A type's name without its namespaces or template arguments: `TypeName(typeid(*this))`.
+std::string TypeName(const std::type_info& type);
+
+/// Logs the exception that is being handled.
+void LogCurrentException(std::string_view during);
+
+/// Runs a callback so that an exception in it is logged and goes no further. Returns whether it ran to its end.
+template <class Callback>
+bool Guarded(std::string_view during, Callback&& callback) {
+    try {
+        callback();
+        return true;
+    } catch (...) {
+        LogCurrentException(during);
+        return false;
+    }
+}
+
+} // namespace Engine

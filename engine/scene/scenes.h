@@ -1,0 +1,86 @@
+#pragma once
+// The scene list and the loaded scenes. A scene is a function that builds objects under a root; loads and unloads
+// are carried out at the start of the next frame, in the order they were asked for.
+
+#include "engine/core/event.h"
+#include "engine/scene/object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LoadMode { Replace, Additive };
+
+/// A load or an unload that is under way.
+struct SceneOperation {
+    /// Where a load that is held back waits.
+    static constexpr float READY = 0.9f;
+
+    bool AllowActivation = true;
+    float Progress = 0;
+    bool IsDone = false;
+};
+
+namespace Scenes {
+
+using Builder = std::function<void(Object& root)>;
+
+/// Appends to the scene list; a scene's index is its position there.
+void Register(std::string name, Builder build);
+std::vector<std::string> Names();
+/// -1 when there is no such scene.
+int IndexOf(std::string_view name);
+
+/// A name or index that is not in the list is logged and loads nothing.
+void Load(std::string_view name, LoadMode mode = LoadMode::Replace);
+void Load(int index, LoadMode mode = LoadMode::Replace);
+/// Takes a frame to become ready, and then waits for AllowActivation.
+std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Replace);
+std::shared_ptr<SceneOperation> LoadAsync(int index, LoadMode mode = LoadMode::Replace);
+std::shared_ptr<SceneOperation> Unload(std::string_view name);
+
+bool IsLoaded(std::string_view name);
+/// The root of the active scene, which is the oldest one loaded; its Name is the scene's. Before any is loaded,
+/// this is the persistent root.
+Object& Active();
+/// The root of the objects that survive scene loads.
+Object& Persistent();
+/// Every root: the loaded scenes, oldest first, and then the persistent one.
+std::vector<Object*> Roots();
+
+/// Raised with the scene's name once its objects are awake and enabled.
+inline Event<const std::string&> OnLoaded;
+
+/// The first object of that name in the loaded scenes.
+Object* FindObject(std::string_view name, Search search = Search::Active);
+
+template <class T>
+T* Find(Search search = Search::Active) {
+    for (Object* root : Roots()) {
+        if (T* found = root->GetInChildren<T>(search)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindAll(Search search = Search::Active) {
+    std::vector<T*> found;
+    for (Object* root : Roots()) {
+        const std::vector<T*> below = root->GetAllInChildren<T>(search);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+/// For the host.
+void StepOperations();
+void DestroyAll();
+
+} // namespace Scenes
+} // namespace Engine

@@ -1,0 +1,91 @@
+#pragma once
+// A canvas decides how the objects below it are sized, sorted and shown.
+//
+// Within one camera, graphics are drawn by sorting layer, then sorting order, then the order of the tree. They take
+// both from the nearest canvas above them that is outermost or has OverrideSorting, or else have "Default" and 0.
+// Disabling a canvas hides all below it, from the eye and from the pointer, and leaves it running.
+
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+enum class RenderMode {
+    Overlay, ///< covers the screen, above every camera; its world units are screen pixels
+    Camera,  ///< covers its camera's view, and moves with it
+    World,   ///< stays where it is put, with the size and scale that it is given
+};
+
+namespace SortingLayers {
+
+/// Names the layers, back to front, for this run. A name that is not listed sorts with "Default".
+void Define(std::vector<std::string> names);
+int Rank(std::string_view name);
+
+} // namespace SortingLayers
+
+class Canvas final : public Component {
+public:
+    struct Setup {
+        RenderMode Mode = RenderMode::Overlay;
+        Ref<Engine::Camera> Camera;
+        std::string SortingLayer = "Default";
+        int SortingOrder = 0;
+        bool OverrideSorting = false;
+    };
+    Canvas() = default;
+    explicit Canvas(const Setup& setup);
+
+    /// Mode and Camera count on the outermost canvas only. A world canvas needs no camera.
+    RenderMode Mode = RenderMode::Overlay;
+    Ref<Engine::Camera> Camera;
+    std::string SortingLayer = "Default";
+    int SortingOrder = 0;
+    bool OverrideSorting = false;
+    /// Whether ray tests look below this canvas.
+    bool ReceivesPointer = true;
+
+    /// Gives an outermost overlay or camera canvas its rectangle and scale. This happens when it wakes and in every
+    /// frame's layout.
+    void FitToView();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Scales the canvas beside it, so that a layout made for one resolution suits another. Without one, a unit of the
+/// canvas is a pixel of the logical screen.
+class CanvasScaler final : public Component {
+public:
+    struct Setup {
+        Vec2 ReferenceResolution{1080, 2340};
+        float Match = 0;
+    };
+    CanvasScaler() = default;
+    explicit CanvasScaler(const Setup& setup) : ReferenceResolution(setup.ReferenceResolution), Match(setup.Match) {}
+
+    Vec2 ReferenceResolution{1080, 2340};
+    /// 0 keeps the reference width and 1 the reference height.
+    float Match = 0;
+};
+
+/// Fades, or shuts off from the pointer, everything below its object. Groups within groups multiply.
+class CanvasGroup final : public Component {
+public:
+    float Alpha = 1;
+    /// When false, buttons and toggles below ignore presses, but still stop them.
+    bool Interactable = true;
+    /// When false, ray tests pass through everything below. Alpha alone never does that.
+    bool BlocksRaycasts = true;
+
+private:
+    void OnEnable() override { Owner().Visuals.Group = this; }
+    void OnDisable() override { Owner().Visuals.Group = nullptr; }
+};
+
+} // namespace Engine

@@ -1,0 +1,18 @@
+#include "framework/core/scene_singleton.h"
+
+namespace SingletonDetail {
+
+void ReportDuplicates(Duplicates rule, const std::type_info& type) {
+    if (rule == Duplicates::TakeFirst) {
+        Log::Info("Internal Error : more than one object of type {0} found!", TypeName(type));
+    } else {
+        Log::Error("[Core]: more than one object of type {0} found!", TypeName(type));
+    }
+}
+
+Object& MakeHome(Duplicates rule, const std::type_info& type) {
+    Log::Info(rule == Duplicates::TakeFirst ? "will create" : TypeName(type));
+    return Scenes::Persistent().Child(TypeName(type));
+}
+
+} // namespace SingletonDetail

@@ -1,0 +1,89 @@
+#pragma once
+// Managers that exist once. `Instance()` gives the one placed in the loaded scenes, or else makes one that survives
+// scene loads. A second one that wakes destroys its object.
+//
+//     class LevelManager : public SceneSingleton<LevelManager> { ... };
+//
+// A manager with its own Awake calls the base's first.
+
+#include "engine/engine.h"
+
+#include <mutex>
+
+namespace SingletonDetail {
+
+/// What a look-up does about several instances.
+enum class Duplicates { TakeFirst, Refuse };
+
+void ReportDuplicates(Duplicates rule, const std::type_info& type);
+Object& MakeHome(Duplicates rule, const std::type_info& type);
+
+template <class T, Duplicates RULE>
+class SceneSingletonBase : public Component {
+public:
+    /// None only under Duplicates::Refuse.
+    static T* Instance() {
+        // Recursive, because a new instance asks for itself while it wakes.
+        const std::scoped_lock lock(s_Lock);
+        if (s_Instance) {
+            return s_Instance;
+        }
+        const std::vector<T*> placed = Scenes::FindAll<T>();
+        if (placed.size() > 1) {
+            ReportDuplicates(RULE, typeid(T));
+            if (RULE == Duplicates::Refuse) {
+                return nullptr;
+            }
+        }
+        s_Instance = placed.empty() ? &MakeHome(RULE, typeid(T)).template Add<T>() : placed.front();
+        return s_Instance;
+    }
+
+    /// The instance if there is one; never makes one. For tear-down, and for callers that can do without.
+    static T* Existing() {
+        const std::scoped_lock lock(s_Lock);
+        return s_Instance ? s_Instance.Get() : Scenes::Find<T>();
+    }
+
+protected:
+    void Awake() override {
+        const Component* instance = Instance();
+        if (instance && instance != this) {
+            Owner().Destroy();
+        }
+    }
+
+private:
+    static inline std::recursive_mutex s_Lock;
+    static inline Ref<T> s_Instance;
+};
+
+} // namespace SingletonDetail
+
+template <class T>
+using SceneSingleton = SingletonDetail::SceneSingletonBase<T, SingletonDetail::Duplicates::TakeFirst>;
+
+namespace PorthavenGames {
+
+/// A plain object that is made on first use.
+template <class T>
+class Singleton {
+public:
+    static T* Instance() { return &*s_Instance; }
+
+private:
+    static inline PerRun<T> s_Instance;
+};
+
+} // namespace PorthavenGames
+
+namespace Singleton {
+
+/// The stricter twin: with several instances in the loaded scenes, Instance() logs an error and gives none.
+template <class T>
+using SceneSingleton = SingletonDetail::SceneSingletonBase<T, SingletonDetail::Duplicates::Refuse>;
+
+template <class T>
+using Singleton = PorthavenGames::Singleton<T>;
+
+} // namespace Singleton

@@ -1,0 +1,32 @@
+#pragma once
+// The pieces that screens are put together from, in the game's manner. Each adds a child and returns its main part.
+
+#include "engine/engine.h"
+#include "framework/ui/theme.h"
+
+namespace Kit {
+
+/// A canvas that is 1080 wide on a phone and 2340 high on a tablet, so a phone's layout always fits.
+Object& OverlayCanvas(Object& parent, std::string name, int order);
+Object& CameraCanvas(Object& parent, std::string name, Camera& camera, int order = 0);
+
+/// Fills its parent with a vertical gradient.
+Image& Sky(Object& parent, Color top = Theme::SKY_TOP, Color bottom = Theme::SKY_BOTTOM);
+Image& Picture(Object& parent, std::string name, const Place& place, Sprite sprite, Color color = Color::WHITE);
+Text& Label(Object& parent, std::string name, const Place& place, std::string text, const TextStyle& style,
+            Color color = Theme::INK);
+/// A rounded sheet with a thin edge, which stops the pointer.
+Object& Panel(Object& parent, std::string name, const Place& place);
+
+enum class Emphasis { Primary, Quiet };
+
+/// Its text is the child "Label".
+Button& PillButton(Object& parent, std::string name, const Place& place, std::string text,
+                   Emphasis emphasis = Emphasis::Primary);
+/// A glass disc with its centre `offset` away from a point of the parent. Its picture is the child "Icon".
+Button& RoundButton(Object& parent, std::string name, Vec2 anchor, Vec2 offset, Sprite icon,
+                    float diameter = Theme::ROUND_BUTTON);
+/// A button with nothing on it yet: build its looks under its Face.
+Button& BareButton(Object& parent, std::string name, const Place& place);
+
+} // namespace Kit
