@@ -2,7 +2,15 @@
 
 #include "engine/render/bitmap.h"
 
+#include <stdexcept>
+
 namespace Engine {
+
+/// Nothing can be shown on this machine. The message is one line, fit for the player.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Where the host's frames go: a window, or nowhere until a picture is wanted.
 class Display {

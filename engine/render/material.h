@@ -22,6 +22,11 @@ enum class Shader {
 
 class Material final : public Tracked {
 public:
+    static constexpr std::string_view COLOR_TOP = "_ColorTop";
+    static constexpr std::string_view COLOR_BOTTOM = "_ColorBot";
+    static constexpr std::string_view FACE_COLOR = "_FaceColor";
+    static constexpr std::string_view LINE_FILL = "_LineFill";
+
     explicit Material(Engine::Shader shader = Shader::Plain) : Shader(shader) {}
 
     static std::shared_ptr<Material> Make(Engine::Shader shader = Shader::Plain);

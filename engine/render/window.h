@@ -1,0 +1,37 @@
+#pragma once
+// The desktop window. It shows the logical screen scaled and centred at its own resolution, and passes what the
+// player does on to Input and Application. Make it after the Host and set Host::Display to it; then, each frame:
+//
+//     window.PollEvents();
+//     host.Step(elapsed);
+
+#include "engine/render/display.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+class Window final : public Display {
+public:
+    /// Without a size, the window is as large as suits the desktop, in the shape of the logical screen.
+    /// Throws DisplayError when there is no display or no OpenGL ES 3.
+    explicit Window(const std::string& title, std::optional<Int2> size = std::nullopt);
+    ~Window() override;
+
+    void PollEvents();
+    /// False while hidden or minimised, when Present draws nothing.
+    bool IsVisible() const;
+
+    /// Waits for the monitor where the driver can, but the caller still has to keep to the frame rate.
+    void Present() override;
+    Bitmap Capture() override;
+
+private:
+    struct Native;
+
+    std::unique_ptr<Native> m_Native;
+};
+
+} // namespace Engine
