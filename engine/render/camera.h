@@ -45,7 +45,9 @@ public:
     std::optional<Color> Background;
     std::shared_ptr<RenderTexture> Target;
 
-    /// Width over height of the target, or of the screen.
+    /// The size of the target, or of the screen.
+    Vec2 PixelSize() const;
+    /// Its width over its height.
     float Aspect() const;
     Rect ViewRect() const;
     Vec2 ScreenToWorld(Vec2 screen) const;

@@ -216,13 +216,14 @@ public:
     Vec2 ToLocal(Vec2 world) const { return LocalToWorld().Inverse().Point(world); }
 
     /// The enabled components that drawing and ray tests ask every object for, at most one of each.
-    /// Each enters and clears itself.
+    /// Each enters and clears itself. A canvas stays entered while it is disabled, since it then hides things.
     struct Parts {
         Engine::Graphic* Graphic = nullptr;
         Engine::CanvasGroup* Group = nullptr;
         Engine::Canvas* Canvas = nullptr;
         Engine::Mask* Mask = nullptr;
         Engine::PointerTarget* PointerTarget = nullptr;
+        bool IgnoresLayout = false;
     } Visuals;
 
 private:

@@ -28,6 +28,8 @@ struct Place {
     Vec2 AnchoredPosition{0, 0};
     Vec2 SizeDelta{0, 0};
 
+    bool operator==(const Place&) const = default;
+
     /// A rectangle in the middle of the parent.
     static Place Centred(Vec2 size, Vec2 offset = {0, 0}) { return At(Anchor::CENTRE, offset, size); }
     /// A rectangle whose centre lies `offset` away from a point of the parent.

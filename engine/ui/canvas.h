@@ -21,6 +21,8 @@ enum class RenderMode {
 
 namespace SortingLayers {
 
+inline constexpr std::string_view DEFAULT = "Default";
+
 /// Names the layers, back to front, for this run. A name that is not listed sorts with "Default".
 void Define(std::vector<std::string> names);
 int Rank(std::string_view name);
@@ -48,14 +50,20 @@ public:
     /// Whether ray tests look below this canvas.
     bool ReceivesPointer = true;
 
+    /// Mode, except that a camera canvas with no camera is an overlay.
+    RenderMode EffectiveMode() const { return Mode == RenderMode::Camera && !Camera ? RenderMode::Overlay : Mode; }
+
     /// Gives an outermost overlay or camera canvas its rectangle and scale. This happens when it wakes and in every
     /// frame's layout.
     void FitToView();
+    /// Fits every enabled canvas.
+    static void FitAll();
 
 private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 };
 
 /// Scales the canvas beside it, so that a layout made for one resolution suits another. Without one, a unit of the
@@ -72,6 +80,12 @@ public:
     Vec2 ReferenceResolution{1080, 2340};
     /// 0 keeps the reference width and 1 the reference height.
     float Match = 0;
+
+    /// Pixels to a unit of the canvas, in a view of that many pixels.
+    float ScaleFor(Vec2 viewSize) const;
+
+private:
+    void OnEnable() override;
 };
 
 /// Fades, or shuts off from the pointer, everything below its object. Groups within groups multiply.

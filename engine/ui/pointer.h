@@ -1,6 +1,6 @@
 #pragma once
-// The pointer meets the interface. In each frame, before any Update, the topmost thing under the pointer is found,
-// and the nearest PointerTarget at or above it in the tree is told what happens.
+// The pointer meets the interface. In each frame in which it does anything, before any Update, the topmost thing under
+// it is found, and the nearest PointerTarget at or above that in the tree is told what happens.
 
 #include "engine/core/event.h"
 #include "engine/render/camera.h"
@@ -23,7 +23,7 @@ public:
     Event<const PointerEvent&> OnEnter;
     Event<const PointerEvent&> OnExit;
     Event<const PointerEvent&> OnDown;
-    /// To the target that was pressed, wherever the pointer is by then.
+    /// To the target that was pressed, wherever the pointer is by then; early, if another's drag takes the press.
     Event<const PointerEvent&> OnUp;
     /// After OnUp, when the release is over the same target and no drag has taken the press.
     Event<> OnClick;
@@ -33,6 +33,8 @@ public:
     Event<const PointerEvent&> OnBeginDrag;
     Event<const PointerEvent&> OnDrag;
     Event<const PointerEvent&> OnEndDrag;
+    /// Notches of the wheel go to the nearest target that has a handler for them.
+    Event<float> OnWheel;
 
     /// When false it is told of no press, but still hides what lies beneath.
     bool Interactable = true;
@@ -52,7 +54,7 @@ struct RayHit {
 
 namespace EventSystem {
 
-/// When false no target is told anything. Ray tests still answer.
+/// When false, a press under way ends without a click, and no target is told anything more. Ray tests still answer.
 inline PerRun<bool> Enabled{true};
 
 /// Every pointer target and raycast-target graphic under a screen point, topmost first, as the enabled cameras and
