@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// Adds the EffectsManager, with its templates and a canvas for them above the board.
+void BuildEffects(Object& screen, Camera& camera);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// Adds the canvas behind the board, with the empty "Environment" that Load::Environment fills for each level.
+void BuildBackdrop(Object& screen, Camera& camera);
