@@ -2,11 +2,13 @@
 // Text, shaped and laid out in its object's rectangle. It is UTF-8 in logical order, in any script; "characters" are
 // code points, not counting markup. Markup is <b>, <i>, <color=#RRGGBB[AA]>, <size=N[%]> with their closing tags, and
 // <br>; anything else in angle brackets is shown as it stands. Layout is redone only when something has changed.
+// A rectangle with no width or no height sets no limit that way.
 
 #include "engine/render/graphic.h"
 #include "engine/text/font.h"
 
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -79,6 +81,17 @@ public:
     bool Overflows() const;
 
     void Draw(MeshWriter& mesh) override;
+
+private:
+    struct Cache;
+
+    /// The cache, with its layout brought up to date with Content and Style.
+    Cache& Shaped() const;
+    /// The same, and with the layout arranged in the rectangle.
+    Cache& Arranged() const;
+    Rect InnerRect() const;
+
+    mutable std::unique_ptr<Cache> m_Cache;
 };
 
 } // namespace Engine
