@@ -1,0 +1,169 @@
+#include "gameplay/rules/cell_state.h"
+
+using enum NodeType;
+
+namespace {
+
+constexpr int WIFI_OFFSET = 10;
+constexpr int HTC_OFFSET = 20;
+constexpr int DOUBLE_LINE_OFFSET = 30;
+
+constexpr int CROSSED_ONCE = 2;
+constexpr int ENTERED_AGAIN = 3;
+constexpr int CROSSED_TWICE = 4;
+
+// Positions in a one-way cell's pointing directions.
+constexpr std::size_t ENTRY = 0;
+constexpr std::size_t EXIT = 1;
+
+} // namespace
+
+CellState CellState::Of(NodeType type) {
+    CellState cell{.Kind = type,
+                   .Rotatable = type == TwoArmStraightR || type == TwoArmElbowR,
+                   .Directional = type == TwoArmStraightD};
+    switch (type) {
+    case TwoArmStraight:
+    case TwoArmStraightR:
+    case TwoArmStraightD:
+        cell.Kind = TwoArmStraight;
+        cell.PointingDirections = {Direction::Left, Direction::Right};
+        break;
+    case TwoArmElbow:
+    case TwoArmElbowR:
+        cell.Kind = TwoArmElbow;
+        cell.PointingDirections = {Direction::Left, Direction::Down};
+        break;
+    case FourArm:
+        cell.PointingDirections = {Direction::Up, Direction::Right, Direction::Down, Direction::Left};
+        break;
+    case Blocker:
+        cell.PointingDirections = {Direction::Left};
+        break;
+    default:
+        break;
+    }
+    return cell;
+}
+
+void CellState::Load(const NodeData& data) {
+    GroupID = data.WifiIndex;
+    PointingDirections = data.PointingDirections;
+    NavDirections = data.NavDirections;
+}
+
+NodeType CellState::Type() const {
+    if (IsOverloaded && GuardsEnd()) {
+        return Default;
+    }
+    if (Kind == TwoArmStraight && Rotatable != Directional) {
+        return Rotatable ? TwoArmStraightR : TwoArmStraightD;
+    }
+    if (Kind == TwoArmElbow && Rotatable && !Directional) {
+        return TwoArmElbowR;
+    }
+    return Kind;
+}
+
+bool CellState::IsObjective() const {
+    return Kind != Default && Kind != Disabled && !IsCollectible();
+}
+
+int CellState::IDOffset() const {
+    switch (Kind) {
+    case Wifi:
+        return WIFI_OFFSET;
+    case HTCTerminal:
+    case HTCEnd:
+        return HTC_OFFSET;
+    case DoubleLine:
+        return DOUBLE_LINE_OFFSET;
+    default:
+        return 0;
+    }
+}
+
+bool CellState::ArmPasses(Direction side, std::size_t oneWayEnd) const {
+    if (IsOverloaded) {
+        return true;
+    }
+    if (Directional) {
+        return oneWayEnd < PointingDirections.size() && side == PointingDirections[oneWayEnd] && Leads(side);
+    }
+    return Points(side) && Leads(side);
+}
+
+bool CellState::MayEnter(Direction side) const {
+    switch (Kind) {
+    case Disabled:
+    case Start:
+        return false;
+    case End:
+        return IsUnlocked;
+    case TwoArmStraight:
+    case TwoArmElbow:
+    case FourArm:
+        return ArmPasses(side, ENTRY);
+    case Blocker:
+        return IsOverloaded || IsConnected || (!Points(side) && Leads(side));
+    case Wifi:
+        return !IsConnected;
+    case HTCEnd:
+        return side == Direction::None && !IsConnected;
+    default:
+        return Leads(side);
+    }
+}
+
+bool CellState::MayLeave(Direction towards, std::optional<NodeType> cameFrom) const {
+    switch (Kind) {
+    case Disabled:
+    case End:
+    case HTCTerminal:
+        return false;
+    case TwoArmStraight:
+    case TwoArmElbow:
+    case FourArm:
+        return ArmPasses(towards, EXIT);
+    case Wifi:
+        return IsOverloaded || cameFrom == Wifi;
+    default:
+        return Leads(towards);
+    }
+}
+
+bool CellState::MayJoin(NodeType other, Joins joins) const {
+    if (Type() == DoubleLine && other == DoubleLine) {
+        return joins.Inward == 0 || (joins.Inward == 1 && joins.Outward == 0);
+    }
+    return joins.Inward == 0;
+}
+
+bool CellState::IsSatisfied(bool joinedToGroup) const {
+    switch (Kind) {
+    case TwoArmStraight:
+    case TwoArmElbow:
+        return Uses() >= CROSSED_ONCE;
+    case FourArm:
+        return Uses() >= CROSSED_TWICE;
+    case Blocker:
+        return Uses() >= CROSSED_ONCE && !PointingDirections.empty() && HasUsed(PointingDirections.front());
+    case Wifi:
+    case HTCEnd:
+        return HasUsed(Direction::None);
+    case HTCTerminal:
+        return Uses() >= CROSSED_ONCE && HasUsed(Direction::None);
+    case DoubleLine:
+        return Uses() >= ENTERED_AGAIN && joinedToGroup;
+    default:
+        return Uses() > 0;
+    }
+}
+
+bool CellState::Turn() {
+    if (!Rotatable || IsConnected) {
+        return false;
+    }
+    Rotator::Rotate(PointingDirections);
+    return true;
+}
