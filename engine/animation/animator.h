@@ -11,8 +11,7 @@
 #include "engine/animation/clip.h"
 #include "engine/scene/component.h"
 
-#include <deque>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +34,9 @@ class AnimatorState {
 public:
     AnimatorState(std::string name, Clip clip) : m_Name(std::move(name)), m_Clip(std::move(clip)) {}
 
-    /// Entered from any state when all conditions hold. Of the states whose When holds, the one added first wins. A
-    /// layer that is already in the winner, or came from it by Then, stays, unless a trigger asks for it anew.
+    /// Entered from any state when all conditions hold. Of the states whose When holds, the one added first wins, and
+    /// the layer moves only when the winner changes, so it stays wherever Then or Play has led it since. A rule with a
+    /// trigger in it stands apart: it goes before the others, and starts its state anew each time.
     AnimatorState& When(Conditions conditions);
     /// Entered from one state only. These are tried before any When.
     AnimatorState& From(std::string state, Conditions conditions);
@@ -92,9 +92,11 @@ public:
 
 private:
     struct Layer {
-        std::deque<AnimatorState> States;
+        AnimatorState* Find(std::string_view name) const;
+
+        std::vector<std::unique_ptr<AnimatorState>> States;
         AnimatorState* Current = nullptr;
-        const AnimatorState* Winner = nullptr; ///< the state whose When was last obeyed
+        AnimatorState* Winner = nullptr;
         float Time = 0;
         std::size_t NextCall = 0;
         bool Finished = false;
@@ -104,6 +106,7 @@ private:
         std::string Name;
         int Value = 0;
         bool IsTrigger = false;
+        bool Used = false;
     };
 
     void OnEnable() override;
@@ -111,15 +114,22 @@ private:
 
     void Set(std::string_view name, int value, bool isTrigger);
     bool Holds(const Conditions& conditions) const;
-    bool UseTriggers(const Conditions& conditions);
-    void Enter(Layer& layer, AnimatorState& state, float time);
-    bool FollowFrom(Layer& layer);
-    bool FollowWhen(Layer& layer);
-    bool FollowThen(Layer& layer);
-    void Advance(Layer& layer, float seconds);
-    void Step();
+    bool NeedsTrigger(const Conditions& conditions) const;
+    void ClearUsedTriggers();
+    const AnimatorState* FindState(std::string_view name) const;
+    AnimatorState* FindWinner(const Layer& layer) const;
 
-    std::deque<Layer> m_Layers;
+    void EnterFirstStates();
+    void Enter(Layer& layer, AnimatorState& state, float time);
+    void Take(Layer& layer, AnimatorState& state, const Conditions& conditions);
+    void FollowRules(Layer& layer);
+    bool FollowThen(Layer& layer);
+    /// False when an event has moved the layer on or stopped the animator.
+    bool CallUpTo(Layer& layer, float time);
+    void Advance(Layer& layer, float seconds);
+    void Step(float seconds);
+
+    std::vector<std::unique_ptr<Layer>> m_Layers;
     std::vector<Parameter> m_Parameters;
     bool m_Changed = true; ///< the rules need another look
     bool m_Listed = false;

@@ -13,6 +13,7 @@
 #include "engine/core/callback.h"
 #include "engine/math/curve.h"
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
     Clip& AtEnd(Action action) { return At(m_Length, std::move(action)); }
     Clip& Looped();
     /// Takes in the tracks and events of another clip, `delay` seconds in, and grows to hold them.
+    /// Until then its properties are left alone.
     Clip& With(const Clip& other, float delay = 0);
 
     float Length() const { return m_Length; }
@@ -66,7 +68,10 @@ private:
     struct Track {
         Property<T> Target;
         std::vector<Keyframe<T>> Keys;
-        T Start{};
+        float Delay = 0;
+        std::optional<T> Start;
+
+        void Sample(float clipTime);
     };
     struct Call {
         float Time;
@@ -74,7 +79,7 @@ private:
     };
 
     void Begin();
-    void Sample(float time) const;
+    void Sample(float time);
 
     float m_Length;
     bool m_Looped = false;

@@ -81,6 +81,8 @@ public:
 private:
     explicit Tween(std::weak_ptr<TweenState> state) : m_State(std::move(state)) {}
     static Tween Launch(std::shared_ptr<TweenState> state);
+    template <class Change>
+    Tween Edit(Change change) const;
 
     std::weak_ptr<TweenState> m_State;
 };

@@ -19,6 +19,7 @@
 #include <memory>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -107,8 +108,8 @@ struct Routine::promise_type {
 namespace Routines {
 
 /// Runs a routine up to its first wait and then frame by frame, until it ends, is stopped or `owner` is gone.
-/// Components call Component::StartRoutine instead.
-RoutineHandle Start(Routine routine, const Tracked& owner);
+/// Its handle is added to `list`, if one is given, before it runs. Components call Component::StartRoutine instead.
+RoutineHandle Start(Routine routine, const Tracked& owner, std::vector<RoutineHandle>* list = nullptr);
 
 /// For the host.
 void Step();
