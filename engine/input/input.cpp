@@ -25,6 +25,7 @@ struct Keys {
 struct State {
     std::deque<PointerChange> Queue;
     Vec2 Position{0, 0};
+    std::vector<Vec2> Path;
     bool Held = false;
     bool Pressed = false;
     bool Released = false;
@@ -37,6 +38,7 @@ PerRun<State> s_State;
 void StepPointer(State& state) {
     state.Pressed = false;
     state.Released = false;
+    state.Path.clear();
     bool dragged = false;
     while (!state.Queue.empty() && !state.Pressed && !state.Released) {
         const PointerChange change = state.Queue.front();
@@ -47,6 +49,7 @@ void StepPointer(State& state) {
         state.Queue.pop_front();
         dragged = state.Held && (dragged || change.Position != state.Position);
         state.Position = change.Position;
+        state.Path.push_back(change.Position);
         state.Pressed = change.Kind == Motion::Press && !state.Held;
         state.Released = change.Kind == Motion::Release && state.Held;
         state.Held = (state.Held || state.Pressed) && !state.Released;
@@ -57,6 +60,10 @@ void StepPointer(State& state) {
 
 Vec2 PointerPosition() {
     return s_State->Position;
+}
+
+const std::vector<Vec2>& PointerPath() {
+    return s_State->Path;
 }
 
 bool PointerPressed() {

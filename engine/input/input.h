@@ -5,6 +5,7 @@
 #include "engine/math/math.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -15,6 +16,8 @@ namespace Input {
 
 /// In logical screen pixels.
 Vec2 PointerPosition();
+/// Every place that the pointer was reported at since the last frame, oldest first; empty when it rested.
+const std::vector<Vec2>& PointerPath();
 bool PointerPressed();
 /// True from the frame of the press up to, but not in, the frame of the release.
 bool PointerHeld();

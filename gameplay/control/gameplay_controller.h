@@ -10,22 +10,24 @@
 
 #include "engine/engine.h"
 #include "framework/core/scene_singleton.h"
+#include "gameplay/content/direction.h"
 #include "gameplay/content/level_id.h"
 #include "gameplay/line/line_type.h"
 
+class AudioManager;
 class EffectsManager;
+class End;
 class GridManager;
 class INode;
+class InputManager;
 class LineController;
 class MovementController;
 class WorldCanvasScaler;
-enum class Direction;
 enum class PowerUpType;
 
 class GameplayController : public SceneSingleton<GameplayController> {
 public:
     static constexpr std::string_view WHISPER_TAG = "WhisperRaycastTarget";
-    static constexpr std::string_view NODE_TAG = "NodeRaycastTarget";
     /// The bool of GameplayAnimator.
     static constexpr std::string_view SHOW = "show";
 
@@ -87,6 +89,8 @@ public:
     Ref<Animator> GameplayAnimator;
     Ref<WorldCanvasScaler> GameCanvasScaler;
     Ref<::EffectsManager> EffectsManager;
+    Ref<::AudioManager> AudioManager;
+    Ref<::InputManager> InputManager;
     Ref<::LineController> LineController;
     Ref<::MovementController> MovementController;
 
@@ -116,17 +120,21 @@ private:
     void SetBoardShown(bool shown);
     void ForgetLine();
     void ResetWindows();
+    INode* CellAt(Int2 position) const;
+    void PlaySound(std::string_view name);
+    void PlayClick();
 
     // Touches
     void StartTouch();
     void Touch();
-    void Release();
     void EndTouch();
     bool AcceptsDrags() const;
     bool TakeHold(INode& node);
     void Grab();
     void LetGo();
+    Vec2 FingerPosition() const;
     void FollowFinger();
+    void SweepTo(Vec2 finger);
     void GlideBack();
     bool IsMouseOverWhisper() const;
     bool IsMouseOverNode();
@@ -138,11 +146,13 @@ private:
     std::pair<Direction, Direction> ChooseDirections() const;
     bool TryStep(Direction direction);
     bool HTCMovementManaging();
+    INode* JumpTarget() const;
     INode* Neighbour(Direction direction) const;
     MovementCheck MoveCheck(Direction direction);
     void SetConnectionType(LineType type);
     void Move(Direction direction, bool forward, INode& nodeTo);
-    void SeatHead();
+    void SeatHead(bool forward);
+    void Refuse();
     void TryConnectNodes(Direction direction, bool forward, INode& nodeTo);
     void Connect(Direction direction, INode& to);
     void MakeWifiConnection(INode& to);
@@ -151,8 +161,9 @@ private:
     void MoveGridSlots(const std::vector<int>& moves, bool startVertically);
 
     // Judging
+    End* EndCell() const;
     void CheckEndNodeUnlcoked();
-    void OnNodeWellConnected(INode* node, bool wellConnected);
+    void OnNodeWellConnected(INode& node, bool wellConnected);
     void ReceiverFeedBackFinished();
     void TryEnterEndNode();
     void CheckWin();
@@ -193,8 +204,9 @@ private:
     /// How far along its path the finger has been followed.
     Vec2 MousePosition{0, 0};
     double LastEffectTime = 0;
-    Direction CurrentMovingDirection{};
+    Direction CurrentMovingDirection = Direction::None;
     LevelID CurrentLevel;
+    std::uint64_t m_LastClickFrame = 0;
     RoutineHandle m_PendingShow;
     RoutineHandle m_PendingHide;
 };

@@ -24,6 +24,8 @@ public:
     static void InputEnabled(bool enabled) { Instance()->RegisterInput = enabled; }
 
     Vec2 GetInputPosition() const { return Input::PointerPosition(); }
+    /// The way by which it got there in this frame.
+    const std::vector<Vec2>& GetInputPath() const { return Input::PointerPath(); }
 
     /// The longest press, in seconds, and the longest travel of a click.
     float MouseClickDelay = 0.5f;
