@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/audio/voices.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
@@ -62,6 +63,7 @@ void Host::Step(double realSeconds) {
     Lifecycle::StartNew();
     Animator::StepAll();
     Layout::Step();
+    Voices::Step();
 
     if (Display) {
         Guarded("drawing", [this] { Display->Present(); });
