@@ -4,6 +4,7 @@
 #include "engine/math/curve.h"
 #include "engine/render/graphic.h"
 
+#include <deque>
 #include <vector>
 
 namespace Engine {
@@ -43,6 +44,10 @@ public:
     Engine::Color EndColor() const;
     void SetStartColor(Engine::Color color);
     void SetEndColor(Engine::Color color);
+
+protected:
+    /// Draws the line through points of the mesh's present space.
+    void DrawThrough(MeshWriter& mesh, const std::vector<Vec2>& points) const;
 };
 
 class LineRenderer final : public Stroke {
@@ -66,6 +71,17 @@ public:
 
     void Clear();
     void Draw(MeshWriter& mesh) override;
+
+private:
+    struct Footprint {
+        Vec2 Position;
+        double Time;
+    };
+
+    void OnDisable() override;
+    void Update() override;
+
+    std::deque<Footprint> m_Footprints; ///< in the world, newest first
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/curve.h"
+#include "engine/math/random.h"
 #include "engine/render/graphic.h"
 #include "engine/render/sprite.h"
 
@@ -46,7 +47,7 @@ public:
         /// Begins as if it had been playing for a lifetime already.
         bool Prewarm = false;
     };
-    ParticleSystem() = default;
+    ParticleSystem();
     explicit ParticleSystem(const Setup& setup);
 
     Setup Settings;
@@ -59,6 +60,34 @@ public:
     int Count() const;
 
     void Draw(MeshWriter& mesh) override;
+
+private:
+    /// All is settled at birth; where a particle is follows from its age, so unseen ones cost next to nothing.
+    struct Particle {
+        float Age;
+        float Lifetime;
+        float Size;
+        float Spin;
+        Vec2 Start;
+        Vec2 Velocity;
+        Vec2 WanderPhase;
+        Engine::Color Color;
+        Affine BirthSpace;
+    };
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void Advance(float seconds);
+    void Emit(float age);
+    Affine PoseOf(const Particle& particle) const;
+
+    std::vector<Particle> m_Particles;
+    RandomStream m_Chance;
+    float m_Owed = 0; ///< the fraction of a particle that Rate has built up
+    bool m_Emitting = false;
 };
 
 } // namespace Engine

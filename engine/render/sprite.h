@@ -12,7 +12,7 @@ namespace Engine {
 
 struct Bitmap;
 class RenderTexture;
-class SpriteSource;
+struct SpriteSource;
 
 class Sprite {
 public:
@@ -35,7 +35,7 @@ public:
     static Sprite FromTexture(std::shared_ptr<RenderTexture> texture);
 
     explicit operator bool() const { return m_Source != nullptr; }
-    bool operator==(const Sprite&) const = default;
+    bool operator==(const Sprite& other) const;
 
     const std::string& Path() const;
     /// The size that the picture was drawn at, in pixels.
@@ -46,6 +46,8 @@ public:
     SpriteSource* Source() const { return m_Source.get(); }
 
 private:
+    explicit Sprite(std::shared_ptr<SpriteSource> source) : m_Source(std::move(source)) {}
+
     std::shared_ptr<SpriteSource> m_Source;
 };
 

@@ -1,0 +1,208 @@
+#include "engine/render/picture_cache.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_writer.h"
+#include "engine/render/picture.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr int ATLAS_SIDE = 2048;
+/// The largest texture that is safe on any device in use.
+constexpr int MAX_SIDE = 4096;
+/// An atlas that fills up within so many frames is too small for what is on screen.
+constexpr int CROWDED_FRAMES = 120;
+constexpr int SHELF_STEP = 8;
+constexpr int MAX_SHARED_SIDE = 640;
+constexpr int MAX_SHARED_AREA = 320 * 320;
+constexpr std::size_t OWN_TEXTURE_BUDGET = 128 << 20;
+/// Clear texels around each picture: one for its soft fringe, and one that keeps its neighbour out of that.
+constexpr int PADDING = 2;
+
+constexpr float STEPS_PER_DOUBLING = 2;
+constexpr float STEP_TOLERANCE = 0.1f;
+constexpr float MIN_RASTER_SIDE = 16;
+/// Up to this size a picture is drawn from finer pixels than the screen's, which keeps thin strokes even.
+constexpr float OVERSAMPLED_SIDE = 160;
+constexpr float OVERSAMPLING = 1.4f;
+
+struct PixelBox {
+    Int2 Min;
+    Int2 Max;
+};
+
+std::size_t BytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.Size.x) * texture.Size.y * Bitmap::CHANNELS;
+}
+
+float LongestSide(const Picture& picture) {
+    return std::max(picture.Size().x, picture.Size().y);
+}
+
+float MaxScale(const Picture& picture) {
+    const float fitting = (MAX_SIDE - 2 * PADDING - 1) / LongestSide(picture);
+    return picture.IsVector() ? fitting : std::min(fitting, 1.0f);
+}
+
+int ScaleStep(const Picture& picture, float scale) {
+    const float side = LongestSide(picture);
+    const float wanted = side * scale < OVERSAMPLED_SIDE ? scale * OVERSAMPLING : scale;
+    const float held = std::min(std::max(wanted, MIN_RASTER_SIDE / side), MaxScale(picture));
+    return static_cast<int>(std::ceil(std::log2(held) * STEPS_PER_DOUBLING - STEP_TOLERANCE));
+}
+
+PixelBox InkOf(const Bitmap& pixels) {
+    PixelBox ink{{pixels.Width, pixels.Height}, {0, 0}};
+    for (int y = 0; y < pixels.Height; ++y) {
+        const std::uint8_t* alpha = pixels.Pixel(0, y) + 3;
+        int left = 0;
+        int right = pixels.Width;
+        while (left < right && alpha[left * Bitmap::CHANNELS] == 0) {
+            ++left;
+        }
+        while (left < right && alpha[(right - 1) * Bitmap::CHANNELS] == 0) {
+            --right;
+        }
+        if (left < right) {
+            ink = {glm::min(ink.Min, Int2(left, y)), glm::max(ink.Max, Int2(right, y + 1))};
+        }
+    }
+    return ink;
+}
+
+Bitmap Padded(const Bitmap& pixels, const PixelBox& box) {
+    const Int2 size = box.Max - box.Min;
+    Bitmap padded = Bitmap::Blank(size + 2 * PADDING);
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(pixels.Pixel(box.Min.x, box.Min.y + y), size.x * Bitmap::CHANNELS,
+                    padded.Pixel(PADDING, PADDING + y));
+    }
+    return padded;
+}
+
+/// Bitmaps run from the top down, and a Raster from the bottom up.
+Rect Flipped(Vec2 topLeft, Vec2 bottomRight) {
+    return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+}
+
+} // namespace
+
+void PictureCache::BeginFrame() {
+    m_Retired.clear();
+    std::erase_if(m_Targets, [](const auto& target) { return target.first.expired(); });
+    DropUnusedPictures();
+    ++m_Frame;
+}
+
+Raster PictureCache::Find(const Picture& picture, float scale) {
+    const int step = ScaleStep(picture, scale);
+    const std::uint64_t key = picture.Id << 8 | static_cast<std::uint8_t>(step);
+    auto found = m_Pictures.find(key);
+    if (found == m_Pictures.end()) {
+        const float stepScale = std::min(std::exp2(step / STEPS_PER_DOUBLING), MaxScale(picture));
+        found = m_Pictures.emplace(key, Store(picture.Rasterise(stepScale))).first;
+    }
+    found->second.LastUsed = m_Frame;
+    return found->second.Raster;
+}
+
+Raster PictureCache::Find(const GlyphImage& glyph) {
+    if (const auto found = m_Glyphs.find(glyph.Id); found != m_Glyphs.end()) {
+        return found->second;
+    }
+    Bitmap pixels = Bitmap::Blank(glyph.Size);
+    for (std::size_t i = 0; i < glyph.Distances.size(); ++i) {
+        pixels.Pixels[i * Bitmap::CHANNELS + 3] = glyph.Distances[i];
+    }
+    const Int2 corner = TakeAtlasRoom(glyph.Size + 2 * PADDING);
+    m_Atlas->Pending.push_back({corner, Padded(pixels, {{0, 0}, glyph.Size})});
+    const Vec2 topLeft = corner + PADDING;
+    const Vec2 side = m_Atlas->Size;
+    return m_Glyphs[glyph.Id] = {m_Atlas.get(), Flipped(topLeft / side, (topLeft + Vec2(glyph.Size)) / side)};
+}
+
+Texture& PictureCache::Find(const std::shared_ptr<RenderTexture>& target, float scale) {
+    const Int2 size = glm::clamp(Int2(glm::round(Vec2(target->Size) * scale)), 1, MAX_SIDE);
+    Entry& entry = m_Targets[target];
+    if (!entry.Own || entry.Own->Size != size) {
+        entry.Own = std::make_shared<Texture>(size);
+    }
+    entry.LastUsed = m_Frame;
+    return *entry.Own;
+}
+
+bool PictureCache::IsWanted(const std::shared_ptr<RenderTexture>& target) const {
+    const auto found = m_Targets.find(target);
+    return found != m_Targets.end() && found->second.LastUsed == m_Frame;
+}
+
+std::size_t PictureCache::Bytes() const {
+    return m_OwnBytes + (m_Atlas ? BytesOf(*m_Atlas) : 0);
+}
+
+PictureCache::Entry PictureCache::Store(const Bitmap& pixels) {
+    const PixelBox ink = InkOf(pixels);
+    if (ink.Max.y == 0) {
+        return {};
+    }
+    Entry entry;
+    const Int2 size = ink.Max - ink.Min + 2 * PADDING;
+    if (std::max(size.x, size.y) > MAX_SHARED_SIDE || size.x * size.y > MAX_SHARED_AREA) {
+        entry.Own = std::make_shared<Texture>(size);
+        m_OwnBytes += BytesOf(*entry.Own);
+    }
+    const Int2 corner = entry.Own ? Int2() : TakeAtlasRoom(size);
+    Texture& texture = entry.Own ? *entry.Own : *m_Atlas;
+    texture.Pending.push_back({corner, Padded(pixels, ink)});
+
+    const Vec2 whole(pixels.Width, pixels.Height);
+    const Vec2 topLeft = corner + PADDING - ink.Min;
+    const Rect fringe = Flipped(Vec2(ink.Min - 1) / whole, Vec2(ink.Max + 1) / whole);
+    entry.Raster = {.Texture = &texture,
+                    .Coordinates = Flipped(topLeft / Vec2(texture.Size), (topLeft + whole) / Vec2(texture.Size)),
+                    .Ink = {{fringe.Min.x, 1 - fringe.Min.y}, {fringe.Max.x, 1 - fringe.Max.y}},
+                    .Texel = 1.0f / whole};
+    return entry;
+}
+
+Int2 PictureCache::TakeAtlasRoom(Int2 size) {
+    const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    auto shelf = std::ranges::find_if(m_Shelves, [&](const Shelf& candidate) {
+        return candidate.Height == height && candidate.Free.x + size.x <= m_Atlas->Size.x;
+    });
+    if (shelf == m_Shelves.end()) {
+        int top = m_Shelves.empty() ? 0 : m_Shelves.back().Free.y + m_Shelves.back().Height;
+        if (!m_Atlas || top + height > m_Atlas->Size.y) {
+            BeginAtlas();
+            top = 0;
+        }
+        shelf = m_Shelves.insert(m_Shelves.end(), {{0, top}, height});
+    }
+    return std::exchange(shelf->Free, shelf->Free + Int2(size.x, 0));
+}
+
+void PictureCache::BeginAtlas() {
+    const bool crowded = m_Atlas && m_Frame - m_AtlasBegun < CROWDED_FRAMES;
+    m_Retired.push_back(std::exchange(m_Atlas, std::make_shared<Texture>(Int2(crowded ? MAX_SIDE : ATLAS_SIDE))));
+    m_AtlasBegun = m_Frame;
+    m_Shelves.clear();
+    m_Glyphs.clear();
+    std::erase_if(m_Pictures, [](const auto& picture) { return !picture.second.Own; });
+}
+
+void PictureCache::DropUnusedPictures() {
+    while (m_OwnBytes > OWN_TEXTURE_BUDGET) {
+        const auto oldest = std::ranges::min_element(m_Pictures, {}, [&](const auto& picture) {
+            return picture.second.Own ? picture.second.LastUsed : m_Frame;
+        });
+        if (!oldest->second.Own || oldest->second.LastUsed == m_Frame) {
+            return;
+        }
+        m_OwnBytes -= BytesOf(*oldest->second.Own);
+        m_Pictures.erase(oldest);
+    }
+}
+
+} // namespace Engine

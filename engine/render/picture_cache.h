@@ -1,0 +1,74 @@
+#pragma once
+// Gives pictures and glyphs room in textures. Small ones share one atlas, which is begun afresh when it is full;
+// a large picture has a texture of its own, which goes when memory is needed and it has been unused the longest.
+
+#include "engine/render/draw_list.h"
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+struct GlyphImage;
+class Picture;
+class RenderTexture;
+
+/// Where a picture lies in a texture.
+struct Raster {
+    /// None when there is nothing to draw.
+    Engine::Texture* Texture = nullptr;
+    /// Of the whole picture's bottom-left and top-right corners, although only the Ink is there.
+    Rect Coordinates;
+    /// The part that is not clear, in fractions of the picture. Its soft fringe may reach outside.
+    Rect Ink;
+    /// The size of a texel, in fractions of the picture.
+    Vec2 Texel;
+};
+
+class PictureCache {
+public:
+    /// Whatever is handed out stays good until this is next called.
+    void BeginFrame();
+
+    /// The picture in enough detail to be drawn at `scale` pixels for each of its own. Scales are rounded up to
+    /// steps, so a picture that grows or shrinks is rasterised only a few times.
+    Raster Find(const Picture& picture, float scale);
+    Raster Find(const GlyphImage& glyph);
+    /// What a camera draws into, with `scale` pixels for each logical one.
+    Texture& Find(const std::shared_ptr<RenderTexture>& target, float scale);
+
+    /// Whether the target's texture has been asked for in this frame.
+    bool IsWanted(const std::shared_ptr<RenderTexture>& target) const;
+    std::size_t Bytes() const;
+
+private:
+    struct Entry {
+        Engine::Raster Raster;
+        std::shared_ptr<Texture> Own;
+        int LastUsed = 0;
+    };
+    struct Shelf {
+        Int2 Free;
+        int Height = 0;
+    };
+
+    Entry Store(const Bitmap& pixels);
+    Int2 TakeAtlasRoom(Int2 size);
+    void BeginAtlas();
+    void DropUnusedPictures();
+
+    int m_Frame = 0;
+    std::unordered_map<std::uint64_t, Entry> m_Pictures;
+    std::unordered_map<std::uint64_t, Raster> m_Glyphs;
+    std::map<std::weak_ptr<RenderTexture>, Entry, std::owner_less<>> m_Targets;
+    std::size_t m_OwnBytes = 0;
+
+    std::shared_ptr<Texture> m_Atlas;
+    std::vector<Shelf> m_Shelves;
+    int m_AtlasBegun = 0;
+    std::vector<std::shared_ptr<Texture>> m_Retired; ///< full atlases that this frame's quads still use
+};
+
+} // namespace Engine
