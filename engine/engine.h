@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/stock.h"
 #include "engine/animation/tween.h"
+#include "engine/animation/tween_path.h"
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/callback.h"

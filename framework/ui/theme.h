@@ -16,6 +16,7 @@ inline constexpr Color SCRIM = NIGHT.WithAlpha(0.72f);
 // Only what the player has lit, or should press next, is warm.
 inline constexpr Color LAMP = Color::Hex(0xFFC46B);
 inline constexpr Color LAMP_CORE = Color::Hex(0xFFF3DC);
+inline constexpr Color LAMP_GLOW = LAMP.WithAlpha(0.3f);
 inline constexpr Color FIREFLY = Color::Hex(0xE6FFA8);
 inline constexpr Color BADGE = Color::Hex(0xFF8A7A);
 
@@ -32,6 +33,9 @@ inline constexpr float TOUCH_TARGET = 128;
 inline constexpr float ROUND_BUTTON = 106;
 inline constexpr float ICON = 60;
 inline constexpr Vec2 PILL_BUTTON{520, 132};
+inline constexpr float POPUP_WIDTH = 900;
+/// The disc that crowns a popup.
+inline constexpr float CREST = 176;
 /// From a corner of the screen to the centre of the button in it.
 inline constexpr Vec2 CORNER_INSET{100, 124};
 
