@@ -1,0 +1,134 @@
+#include "flow/data/persistent_data.h"
+
+#include "flow/config/configs.h"
+#include "flow/config/live_event_configs.h"
+#include "framework/save/save_system.h"
+#include "framework/sound/sound_data.h"
+#include "gameplay/cells/node_prefabs_config.h"
+#include "gameplay/content/packages_data.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/mood/color_palette.h"
+
+namespace Orvane::Utils {
+namespace {
+
+PerRun<std::vector<AbstractConfig*>> s_Configs;
+
+Ref<Object> GameCanvasTransform;
+Ref<Object> EnvironmentsTransform;
+Ref<Object> GameScreenTransform;
+Ref<Object> PropertiesTransform;
+
+constexpr std::pair<std::string_view, Ref<Object>*> CACHED_OBJECTS[] = {
+    {PersistentData::GAME_CANVAS, &GameCanvasTransform},
+    {PersistentData::ENVIRONMENT, &EnvironmentsTransform},
+    {PersistentData::GAMES_SCREEN, &GameScreenTransform},
+    {PersistentData::PROPERTIES, &PropertiesTransform},
+};
+
+template <class Named>
+std::optional<int> IndexOfName(const std::vector<Named>& list, std::string_view name) {
+    const auto found = std::ranges::find(list, name, &Named::Name);
+    return found == list.end() ? std::nullopt : std::optional(static_cast<int>(found - list.begin()));
+}
+
+} // namespace
+
+PackagesData* PersistentData::PackagesData() {
+    GameData* game = SaveSystem::LoadResource<GameData>(GameData::RESOURCE);
+    return game ? &game->PackagesData : nullptr;
+}
+
+ColorPalette* PersistentData::ColorPalette() {
+    return SaveSystem::LoadResource<::ColorPalette>("Scriptable Objects/Color Palette");
+}
+
+DialogueSoundData* PersistentData::DialogueSoundData() {
+    return SaveSystem::LoadResource<::DialogueSoundData>("Scriptable Objects/Audio/DialogueSoundData");
+}
+
+NodePrefabsConfig* PersistentData::NodePrefabsConfig() {
+    return SaveSystem::LoadResource<::NodePrefabsConfig>("Scriptable Objects/Configs/NodePrefabsConfig");
+}
+
+AdsConfig* PersistentData::AdsConfig() {
+    return SaveSystem::LoadResource<::AdsConfig>("Configs/AdsConfigs");
+}
+
+LiveEventConfigs* PersistentData::LiveEventConfigs() {
+    return SaveSystem::LoadResource<::LiveEventConfigs>("Configs/LiveEventConfigs");
+}
+
+PowerUpConfigs* PersistentData::PowerUpConfigs() {
+    return SaveSystem::LoadResource<::PowerUpConfigs>("Configs/PowerUpConfig");
+}
+
+RatingConfigs* PersistentData::RatingConfigs() {
+    return SaveSystem::LoadResource<::RatingConfigs>("Configs/RatingConfigs");
+}
+
+WhisperControllerConfigs* PersistentData::WhisperControllerConfigs() {
+    return SaveSystem::LoadResource<::WhisperControllerConfigs>("Configs/WhisperControllerConfigs");
+}
+
+const std::vector<AbstractConfig*>& PersistentData::Configs() {
+    if (s_Configs->empty()) {
+        *s_Configs = {
+            AdsConfig(), LiveEventConfigs(), PowerUpConfigs(), RatingConfigs(), WhisperControllerConfigs(),
+        };
+    }
+    return s_Configs;
+}
+
+const GameplayData* PersistentData::GameplayData() {
+    const LevelManager* levels = LevelManager::Existing();
+    if (!levels) {
+        return nullptr;
+    }
+    if (IsInfiniteLevel()) {
+        return levels->CurrentLevel ? &levels->CurrentLevel->GameplayData : nullptr;
+    }
+    const ::PackagesData* content = PackagesData();
+    const Package* pack = content ? content->Package(levels->CurrentPackageID()) : nullptr;
+    const int index = pack ? pack->LevelIndex(levels->CurrentLevelID()) : -1;
+    return index < 0 ? nullptr : &pack->Levels[index];
+}
+
+Object* PersistentData::GetTransformOf(std::string_view transformName) {
+    for (const auto& [name, cache] : CACHED_OBJECTS) {
+        if (name != transformName) {
+            continue;
+        }
+        if (!*cache) {
+            *cache = Scenes::FindObject(name, Search::All);
+        }
+        return *cache;
+    }
+    return nullptr;
+}
+
+void PersistentData::DestroyElements() {
+    if (Object* backdrop = GetTransformOf(ENVIRONMENT)) {
+        backdrop->DestroyChildrenNow();
+    }
+}
+
+int PersistentData::GetLocationIndex(std::string_view locationName) {
+    const ::ColorPalette* palette = ColorPalette();
+    return palette ? IndexOfName(palette->Locations, locationName).value_or(0) : 0;
+}
+
+int PersistentData::GetMoodIndex(std::string_view moodName) {
+    const ::ColorPalette* palette = ColorPalette();
+    if (!palette) {
+        return 0;
+    }
+    for (const Location& location : palette->Locations) {
+        if (const std::optional<int> index = IndexOfName(location.Moods, moodName)) {
+            return *index;
+        }
+    }
+    return 0;
+}
+
+} // namespace Orvane::Utils

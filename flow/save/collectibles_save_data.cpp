@@ -1,0 +1,70 @@
+#include "flow/save/collectibles_save_data.h"
+
+namespace Orvane::Save {
+namespace {
+
+/// False when there is no next one, which leaves the index on the last.
+bool Advance(int& index, int count) {
+    const int last = count - 1;
+    const bool hasNext = index < last;
+    index = hasNext ? index + 1 : last;
+    return hasNext;
+}
+
+} // namespace
+
+void PolaroidData::Merge(const PolaroidData& incoming) {
+    CurrentElement = std::max(CurrentElement, incoming.CurrentElement);
+    State = std::max(State, incoming.State);
+    for (int i = 0; i < incoming.NumberOfElements(); ++i) {
+        PolaroidElementData& element = GetPolaroidElement(i);
+        element.CurrentState = std::max(element.CurrentState, incoming.ElementsData[i].CurrentState);
+        element.CollectedFireflies = std::max(element.CollectedFireflies, incoming.ElementsData[i].CollectedFireflies);
+    }
+}
+
+PolaroidElementData& CollectiblesSaveData::GetPolaroidElement(int polaroidIndex, int elementIndex) {
+    return GetPolaroid(polaroidIndex).GetPolaroidElement(elementIndex);
+}
+
+PolaroidElementData* CollectiblesSaveData::CurrentElement() {
+    PolaroidData* polaroid = GetCurrentPolaroid();
+    return polaroid ? polaroid->GetCurrenElement() : nullptr;
+}
+
+void CollectiblesSaveData::SetNextElement() {
+    PolaroidData& polaroid = PolaroidsData.at(CurrentPolaroid);
+    if (Advance(polaroid.CurrentElement, polaroid.NumberOfElements())) {
+        BeginPaying();
+    } else {
+        Log::Info("No Next Element");
+        SetNextPolaroid();
+    }
+}
+
+void CollectiblesSaveData::SetNextPolaroid() {
+    if (Advance(CurrentPolaroid, NumberOfPolaroids())) {
+        BeginPaying();
+    } else {
+        Log::Info("No Next Polaroid");
+    }
+}
+
+void CollectiblesSaveData::BeginPaying() {
+    if (PolaroidElementData* element = CurrentElement()) {
+        element->CurrentState = PolaroidElementState::Locked;
+    }
+}
+
+void CollectiblesSaveData::Merge(const CollectiblesSaveData& incoming) {
+    Log::Info("[Polaroid] Local Current {0}", CurrentPolaroid);
+    Log::Info("[Polaroid] Cloud Current {0}", incoming.CurrentPolaroid);
+    CurrentPolaroid = std::max(CurrentPolaroid, incoming.CurrentPolaroid);
+    Log::Info("[Polaroid] Local Number {0}", NumberOfPolaroids());
+    Log::Info("[Polaroid] Cloud Number {0}", incoming.NumberOfPolaroids());
+    for (int i = 0; i < incoming.NumberOfPolaroids(); ++i) {
+        GetPolaroid(i).Merge(incoming.PolaroidsData[i]);
+    }
+}
+
+} // namespace Orvane::Save

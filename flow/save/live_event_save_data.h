@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "framework/core/local_time.h"
+
+namespace Orvane::Save {
+
+/// The player's part in one live event.
+struct LiveEventSaveData {
+    std::string Title;                  ///< in English
+    std::vector<int> ExcerptsCollected; ///< in the order they were found
+    std::string EventStartDateTime;
+    bool HasCompleted = false;
+    bool ShownEventPopUp = false;
+    bool ShownCompleteMessage = false;
+    int TotalWhispersCollected = 0; ///< over all events
+    std::string LastDatePlayed;
+    int DayLevelCount = 0;
+    int LastWhisperCollectedOnLevel = 0;
+    bool HasShownIntroScreen = false;
+
+    RECORD_FIELDS(Title, ExcerptsCollected, EventStartDateTime, HasCompleted, ShownEventPopUp, ShownCompleteMessage,
+                  TotalWhispersCollected, LastDatePlayed, DayLevelCount, LastWhisperCollectedOnLevel,
+                  HasShownIntroScreen)
+
+    static std::optional<LocalTime> GetDateTime(std::string_view text) { return ParseLocalTime(text); }
+
+    /// The record of the event that starts later wins whole. One without a start date always yields.
+    void Merge(const LiveEventSaveData& incoming);
+    std::string ToString() const;
+};
+
+} // namespace Orvane::Save

@@ -1,0 +1,148 @@
+#pragma once
+// Holds the two records of a save: T, the progress, which is mirrored to the cloud, and U, this device's settings.
+// It merges the stored texts into them at start, and every text that the cloud delivers later. A record is written
+// when that was asked for: the local one on the next frame, the cloud one at most once a second, and both at once when
+// the game is suspended or ends.
+
+#include "engine/engine.h"
+#include "framework/core/scene_singleton.h"
+#include "framework/save/base_save_data.h"
+#include "framework/save/save_service.h"
+#include "framework/save/string_encrypt.h"
+
+template <std::derived_from<BaseSaveData> T, std::derived_from<BaseSaveData> U>
+class BasePlayerSave : public SceneSingleton<BasePlayerSave<T, U>> {
+public:
+    static constexpr std::string_view LocalSource = SaveSource::LOCAL;
+    static constexpr std::string_view CloudSource = SaveSource::CLOUD;
+    static constexpr float CLOUD_SAVE_DELAY = 1;
+
+    static inline PerRun<bool> Initialized{false};
+    static inline Event<> OnInitialized;
+    /// After every write.
+    static inline Event<> OnChange;
+    /// A text from the cloud brought progress that this device lacked.
+    static inline Event<> OnNewerSave;
+    /// After every text from the cloud.
+    static inline Event<> OnCloudDataSync;
+
+    void Initialize(std::unique_ptr<ISaveService> cloudSaveService, std::unique_ptr<ISaveService> localSaveService) {
+        Initialized = true;
+        Log::Info("[KV.SaveService] Initializing BasePlayerSave...");
+        CloudSaveService = std::move(cloudSaveService);
+        LocalSaveService = std::move(localSaveService);
+        LocalSaveData.Merge(GetDecryptedObject<U>(LocalSaveService->GetSave()));
+        OnCloudSaveSync(CloudSaveService->GetSave(), LocalSource);
+        CloudSaveService->OnSaveSync.Add(this, &BasePlayerSave::OnCloudSaveSync);
+        Application::OnQuit.Add(this, &BasePlayerSave::WriteAllDue);
+        Application::OnPause.Add(this, [this](bool paused) {
+            if (paused) {
+                WriteAllDue();
+            }
+        });
+        OnInitialized.Raise();
+    }
+
+    /// The text that a record is stored as.
+    template <class W>
+    static std::string GetEncryptedString(const W* record) {
+        if (!record) {
+            Log::Warning("Cannot encrypt null data.");
+            return {};
+        }
+        return StringEncrypt::Encrypt(Json::Write(*record));
+    }
+
+    /// The record in a stored text. One that cannot be read is logged, and gives a new record.
+    template <class W>
+    static W GetDecryptedObject(std::string_view data) {
+        const std::string json = StringEncrypt::Decrypt(data);
+        try {
+            return json.empty() ? W() : Json::Read<W>(json);
+        } catch (const JsonError&) {
+            Log::Error("Invalid encrypted player save: {0}", data);
+            Log::Error("Invalid decrypted player save: {0}", json);
+            return W();
+        }
+    }
+
+    T CloudSaveData;
+    U LocalSaveData;
+
+protected:
+    void SyncLocal() { IsLocalSaveScheduled = true; }
+    void SyncCloud() { IsCloudSaveScheduled = true; }
+
+    void OnDestroy() override {
+        if (CloudSaveService) {
+            CloudSaveService->OnSaveSync.Remove(this, &BasePlayerSave::OnCloudSaveSync);
+            WriteAllDue();
+        }
+    }
+
+private:
+    /// At the end there is no next frame for a write that an OnChange handler asks for, so there is a second round.
+    static constexpr int LAST_ROUNDS = 2;
+
+    void Update() override {
+        // Initialized outlives the object, so a later one is told by its lack of stores.
+        if (!*Initialized || !CloudSaveService) {
+            Log::Warning("[KV.SaveService] PlayerSave not initialized.");
+            return;
+        }
+        if (IsLocalSaveScheduled) {
+            DoSyncLocal();
+        }
+        if (IsCloudSaveScheduled && Clock::RealTime() - CloudSaveTime > CLOUD_SAVE_DELAY) {
+            DoCloudSync();
+        }
+    }
+
+    void WriteAllDue() {
+        for (int round = 0; round < LAST_ROUNDS; ++round) {
+            if (IsLocalSaveScheduled) {
+                DoSyncLocal();
+            }
+            if (IsCloudSaveScheduled) {
+                DoCloudSync();
+            }
+        }
+        LocalSaveService->Flush();
+        CloudSaveService->Flush();
+    }
+
+    void OnCloudSaveSync(const std::string& data, std::string_view source) {
+        const bool changed = CloudSaveData.Merge(GetDecryptedObject<T>(data));
+        if (source == CloudSource) {
+            if (changed) {
+                OnNewerSave.Raise();
+            }
+            OnCloudDataSync.Raise();
+        }
+        SyncCloud();
+    }
+
+    void DoSyncLocal() {
+        IsLocalSaveScheduled = false;
+        LocalSaveService->SetSave(GetEncryptedString(&LocalSaveData));
+        DispatchOnChange();
+    }
+
+    void DoCloudSync() {
+        IsCloudSaveScheduled = false;
+        CloudSaveTime = Clock::RealTime();
+        CloudSaveService->SetSave(GetEncryptedString(&CloudSaveData));
+        DispatchOnChange();
+    }
+
+    static void DispatchOnChange() {
+        Log::Info("[BasePlayerSave] OnChange");
+        OnChange.Raise();
+    }
+
+    std::unique_ptr<ISaveService> CloudSaveService;
+    std::unique_ptr<ISaveService> LocalSaveService;
+    bool IsCloudSaveScheduled = false;
+    double CloudSaveTime = 0;
+    bool IsLocalSaveScheduled = false;
+};

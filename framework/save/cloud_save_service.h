@@ -1,0 +1,37 @@
+#pragma once
+// Keeps the text in the preferences and mirrors it to a saved game of the game services.
+//
+// It begins by reading the saved game, trying again after ever longer pauses until that succeeds, and reports the
+// text through OnSaveSync. Nothing is written to the cloud before then: a new device must not replace progress that
+// it has not seen. From its first write on it only writes.
+
+#include "framework/save/save_service.h"
+#include "platform/game_services/game_services.h"
+
+class CloudSaveService : public PlayerPrefsService {
+public:
+    static constexpr float FIRST_RETRY_PAUSE = 1;
+    static constexpr float LONGEST_RETRY_PAUSE = 64;
+
+    CloudSaveService(std::string_view saveName, std::string_view prefsKey);
+
+    void SetSave(const std::string& data) override;
+    void Flush() override;
+
+private:
+    void OpenSavedGame();
+    void OnSavedGameOpened(const Platform::SavedGame& game, const std::string& error);
+    void Read();
+    void OnRead(const Platform::SavedGame& game, const std::optional<std::string>& bytes, const std::string& error);
+    void Write();
+    void RetryLater();
+    Routine OpenAfter(float pause);
+
+    Platform::SavedGame SavedGame;
+    const std::string SaveName;
+    std::optional<std::string> SaveData; ///< the last text read
+    bool IsSaving = false;
+    bool IsCloudDataLoaded = false;
+    float m_RetryPause = FIRST_RETRY_PAUSE;
+    RoutineHandle m_Retry;
+};

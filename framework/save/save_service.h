@@ -1,0 +1,42 @@
+#pragma once
+// The stores that a save's text is kept in.
+
+#include "engine/engine.h"
+
+namespace SaveSource {
+
+/// The copy that was stored on this device.
+inline constexpr std::string_view LOCAL = "local";
+inline constexpr std::string_view CLOUD = "cloud";
+
+} // namespace SaveSource
+
+class ISaveService : public Tracked {
+public:
+    /// Empty when nothing is stored.
+    virtual std::string GetSave() const = 0;
+    virtual void SetSave(const std::string& data) = 0;
+    /// Finishes now what SetSave left for later frames.
+    virtual void Flush() {}
+
+    /// A text arrived from elsewhere: the text, and its SaveSource.
+    Event<const std::string&, std::string_view> OnSaveSync;
+};
+
+/// Keeps the text under one key of the preferences.
+class PlayerPrefsService : public ISaveService {
+public:
+    explicit PlayerPrefsService(std::string_view prefsKey) : key(prefsKey) {}
+
+    std::string GetSave() const override;
+    void SetSave(const std::string& data) override;
+
+private:
+    const std::string key;
+};
+
+class NullSaveService : public ISaveService {
+public:
+    std::string GetSave() const override { return {}; }
+    void SetSave(const std::string&) override {}
+};

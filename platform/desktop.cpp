@@ -1,0 +1,78 @@
+#include "platform/desktop.h"
+
+#include "platform/game_services/folder_game_services.h"
+#include "platform/network/curl_http.h"
+#include "platform/platform.h"
+#include "platform/storage/file_preferences.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view FOLDER_NAME = "orvane";
+constexpr std::string_view SETTINGS_FILE = "settings.json";
+constexpr std::string_view REMOTE_CONFIG_SETTING = "remote_config";
+
+PerRun<std::optional<Desktop>> s_Desktop;
+
+/// Empty when the environment names neither that base folder nor a home.
+Path StandardFolder(const char* variable, std::string_view belowHome) {
+    if (const char* base = std::getenv(variable); base && Path(base).is_absolute()) {
+        return Path(base) / FOLDER_NAME;
+    }
+    const char* home = std::getenv("HOME");
+    return home && *home ? Path(home) / belowHome / FOLDER_NAME : Path();
+}
+
+void FillInFolders(DesktopOptions& options) {
+    if (options.DataFolder.empty()) {
+        options.DataFolder = StandardFolder("XDG_DATA_HOME", ".local/share");
+    }
+    if (options.DataFolder.empty()) {
+        throw FileError("There is no home folder to keep the game's data in; name one with --data-dir");
+    }
+    if (options.CloudFolder.empty()) {
+        options.CloudFolder = options.DataFolder / "cloud";
+    }
+    if (options.SettingsFolder.empty()) {
+        options.SettingsFolder = StandardFolder("XDG_CONFIG_HOME", ".config");
+    }
+}
+
+TextTable ReadSettings(const Path& folder) {
+    const Path file = folder / SETTINGS_FILE;
+    const std::optional<std::string> json = folder.empty() ? std::nullopt : Files::Current().Read(file);
+    try {
+        return json ? ParseTextTable(*json) : TextTable();
+    } catch (const JsonError& error) {
+        throw FileError(fmt::format("Cannot read {0}: {1}", file.string(), error.what()));
+    }
+}
+
+} // namespace
+
+void Desktop::Install(DesktopOptions options) {
+    FillInFolders(options);
+    DiskFiles().MakeFolder(options.DataFolder);
+    s_Desktop->emplace(options);
+}
+
+Desktop::Desktop(const DesktopOptions& options)
+    : m_Lock(options.DataFolder), m_Log(options.DataFolder, options.Verbose) {
+    Files::Install<DiskFiles>();
+    Folders& folders = Folders::Install();
+    folders.Data = options.DataFolder;
+    folders.Cloud = options.CloudFolder;
+    const Settings& settings = Settings::Install(ReadSettings(options.SettingsFolder));
+    Preferences::Install<FilePreferences>(options.DataFolder);
+    Locale::Install(Locale::OfDesktop());
+    Browser::Install<DesktopBrowser>();
+    Http::Install<CurlHttp>();
+    GameServices::Install<FolderGameServices>();
+    RemoteConfig::Install(options.RemoteConfig.empty() ? settings.Get(REMOTE_CONFIG_SETTING) : options.RemoteConfig);
+
+    const auto flush = [] { Preferences::Current().Flush(); };
+    Application::OnPause.Add(flush);
+    Run::AtEnd(flush);
+}
+
+} // namespace Platform

@@ -1,0 +1,36 @@
+#pragma once
+// The platform of a real run: the disk, the network, the player's locale and browser, and the log file.
+
+#include "platform/device/log_file.h"
+#include "platform/storage/folder_lock.h"
+
+namespace Platform {
+
+struct DesktopOptions {
+    /// By default "orvane" in $XDG_DATA_HOME.
+    std::filesystem::path DataFolder;
+    /// By default "cloud" in the data folder.
+    std::filesystem::path CloudFolder;
+    /// Holds settings.json. By default "orvane" in $XDG_CONFIG_HOME.
+    std::filesystem::path SettingsFolder;
+    /// A web address or a file. By default the setting "remote_config"; with neither there are no remote values.
+    std::string RemoteConfig;
+    /// Prints the log on the terminal too.
+    bool Verbose = false;
+};
+
+class Desktop {
+public:
+    /// Call it once the Host exists and before the first scene. The desktop then lasts until the run has ended, and
+    /// any one service can still be swapped: `Locale::Install("pt", "BR")`, `Browser::Install()`.
+    /// Throws, with one line for the player, when the data folder is unusable or in use or the settings are malformed.
+    static void Install(DesktopOptions options);
+
+    explicit Desktop(const DesktopOptions& options);
+
+private:
+    FolderLock m_Lock;
+    LogFile m_Log;
+};
+
+} // namespace Platform

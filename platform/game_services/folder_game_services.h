@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/frame_queue.h"
+#include "platform/game_services/game_services.h"
+#include "platform/storage/files.h"
+
+namespace Platform {
+
+/// The account is the cloud folder: signing in succeeds when it can be reached, and each saved game is a file in it.
+/// Two data folders with one cloud folder are two devices of one player.
+class FolderGameServices : public GameServices {
+public:
+    bool IsInitialized() const override { return m_SignedIn; }
+    void SignIn() override;
+
+    void OpenSavedGame(const std::string& name, Done done) override;
+    void ReadSavedGame(const SavedGame& game, ReadDone done) override;
+    void WriteSavedGame(const SavedGame& game, std::string bytes, Done done) override;
+    void FinishRequests() override { m_Requests.Drain(); }
+
+    static Path FileOf(const std::string& savedGameName);
+
+private:
+    /// The error text of a step that needs the player signed in.
+    std::string Attempt(const Action& step) const;
+    /// The same for a step that needs a saved game open.
+    std::string Attempt(const SavedGame& game, const Action& step) const;
+
+    bool m_SignedIn = false;
+    FrameQueue m_Requests;
+};
+
+} // namespace Platform

@@ -1,0 +1,40 @@
+#pragma once
+// The player's account with the game services: signing in, and saved games that all of their devices share.
+// Every request is answered on the main thread, at the start of a later frame. An error text is empty on success.
+
+#include "platform/service.h"
+
+namespace Platform {
+
+/// The handle of a saved game.
+struct SavedGame {
+    std::string Name;
+    bool IsOpen = false;
+};
+
+class GameServices : public Service<GameServices> {
+public:
+    using Done = std::function<void(const SavedGame& game, const std::string& error)>;
+    /// A saved game that was never written has empty bytes; a read that failed has none.
+    using ReadDone =
+        std::function<void(const SavedGame& game, const std::optional<std::string>& bytes, const std::string& error)>;
+
+    static std::unique_ptr<GameServices> MakeStandIn();
+
+    /// Whether the player is signed in.
+    virtual bool IsInitialized() const = 0;
+    /// Ends in one of the two events.
+    virtual void SignIn() = 0;
+    Event<> OnSignInSucceeded;
+    Event<> OnSignInFailed;
+
+    /// Conflicts are resolved automatically: of two devices' writes, the later one stands.
+    virtual void OpenSavedGame(const std::string& name, Done done) = 0;
+    virtual void ReadSavedGame(const SavedGame& game, ReadDone done) = 0;
+    virtual void WriteSavedGame(const SavedGame& game, std::string bytes, Done done) = 0;
+
+    /// Answers every outstanding request now, and those that the answers lead to. For when no more frames may come.
+    virtual void FinishRequests() = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,13 @@
+#pragma once
+// The interfaces of the device and of the outside services. See service.h for how they are reached and swapped, and
+// desktop.h for the forms that a real run installs.
+
+#include "platform/device/browser.h"
+#include "platform/device/locale.h"
+#include "platform/game_services/game_services.h"
+#include "platform/network/http.h"
+#include "platform/network/remote_config.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"

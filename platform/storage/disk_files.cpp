@@ -1,0 +1,110 @@
+#include "platform/storage/descriptor.h"
+#include "platform/storage/files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace Platform {
+namespace {
+
+constexpr mode_t NEW_FILE_MODE = 0666;
+constexpr std::size_t READ_CHUNK = 64 * 1024;
+
+[[noreturn]] void Fail(std::string_view verb, const Path& path, std::string_view reason) {
+    throw FileError(fmt::format("Cannot {0} {1}: {2}", verb, path.string(), reason));
+}
+
+[[noreturn]] void FailWithErrno(std::string_view verb, const Path& path) {
+    Fail(verb, path, std::generic_category().message(errno));
+}
+
+void Check(const std::error_code& error, std::string_view verb, const Path& path) {
+    if (error) {
+        Fail(verb, path, error.message());
+    }
+}
+
+} // namespace
+
+bool DiskFiles::Exists(const Path& path) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    Check(error, "look for", path);
+    return exists;
+}
+
+std::optional<std::string> DiskFiles::Read(const Path& file) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!source.IsOpen() && errno == ENOENT) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (!source.IsOpen() || fstat(source.Number, &status) != 0) {
+        FailWithErrno("read", file);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        Fail("read", file, "not an ordinary file");
+    }
+
+    std::string bytes;
+    std::array<char, READ_CHUNK> chunk;
+    while (const ssize_t count = read(source.Number, chunk.data(), chunk.size())) {
+        if (count > 0) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            FailWithErrno("read", file);
+        }
+    }
+    return bytes;
+}
+
+void DiskFiles::MakeFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    Check(error, "make the folder", folder);
+}
+
+void DiskFiles::Write(const Path& file, std::string_view bytes) {
+    const Descriptor target(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE));
+    if (!target.IsOpen()) {
+        FailWithErrno("write", file);
+    }
+    while (!bytes.empty()) {
+        const ssize_t count = write(target.Number, bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            FailWithErrno("write", file);
+        }
+    }
+    if (fdatasync(target.Number) != 0) {
+        FailWithErrno("write", file);
+    }
+}
+
+void DiskFiles::Rename(const Path& from, const Path& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    Check(error, "rename", from);
+}
+
+void DiskFiles::Link(const Path& from, const Path& to) {
+    Remove(to);
+    std::error_code error;
+    std::filesystem::create_hard_link(from, to, error);
+    if (error) {
+        // Some file systems have no links.
+        std::filesystem::copy_file(from, to, error);
+    }
+    Check(error, "copy", from);
+}
+
+void DiskFiles::Remove(const Path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    Check(error, "remove", file);
+}
+
+} // namespace Platform

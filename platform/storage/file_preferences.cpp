@@ -1,0 +1,78 @@
+#include "platform/storage/file_preferences.h"
+
+#include "platform/storage/preference_format.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view DRAFT_NAME = "preferences.new";
+
+Path UnusedAsideName(const Path& file) {
+    for (int number = 1;; ++number) {
+        Path aside = fmt::format("{0}.damaged-{1}", file.string(), number);
+        if (!Files::Current().Exists(aside)) {
+            return aside;
+        }
+    }
+}
+
+} // namespace
+
+FilePreferences::FilePreferences(Path folder) : m_Folder(std::move(folder)) {
+    if (Load(m_Folder / FILE_NAME)) {
+        return;
+    }
+    const bool recovered = Load(m_Folder / LAST_GOOD_NAME);
+    if (recovered) {
+        Log::Warning("<Preferences> Using the last good copy");
+    }
+    m_Unstored = recovered || !m_Damaged.empty();
+    Flush();
+}
+
+bool FilePreferences::Load(const Path& file) {
+    try {
+        const std::optional<std::string> bytes = Files::Current().Read(file);
+        if (!bytes) {
+            return false;
+        }
+        if (std::optional<PreferenceTable> table = PreferenceFormat::Decode(*bytes)) {
+            m_Table = std::move(*table);
+            return true;
+        }
+        Log::Error("<Preferences> {0} is damaged", file.string());
+    } catch (const FileError& error) {
+        Log::Error("<Preferences> {0}", error.what());
+    }
+    m_Damaged.push_back(file);
+    return false;
+}
+
+void FilePreferences::SetDamagedAside() {
+    Files& files = Files::Current();
+    for (; !m_Damaged.empty(); m_Damaged.pop_back()) {
+        const Path& file = m_Damaged.back();
+        if (files.Exists(file)) {
+            const Path aside = UnusedAsideName(file);
+            files.Rename(file, aside);
+            Log::Warning("<Preferences> Set aside as {0}", aside.string());
+        }
+    }
+}
+
+// The draft's sync is the only wait for the disk: the last good copy is a second name for bytes that are already there.
+void FilePreferences::Store() {
+    Files& files = Files::Current();
+    const Path file = m_Folder / FILE_NAME;
+    const Path draft = m_Folder / DRAFT_NAME;
+
+    files.MakeFolder(m_Folder);
+    SetDamagedAside();
+    files.Write(draft, PreferenceFormat::Encode(m_Table));
+    if (files.Exists(file)) {
+        files.Link(file, m_Folder / LAST_GOOD_NAME);
+    }
+    files.Rename(draft, file);
+}
+
+} // namespace Platform
