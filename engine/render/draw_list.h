@@ -53,7 +53,8 @@ struct StrokeVertex {
     Vec4 Neighbours;
     /// The radius at each end, and the softness.
     Vec3 Measures;
-    std::array<PackedColor, 2> Colors{};
+    PackedColor StartColor = 0;
+    PackedColor EndColor = 0;
 };
 
 /// A mask that a scissor rectangle cannot stand in for.
@@ -105,6 +106,8 @@ struct DrawList {
     /// The draw calls that a bloom takes.
     static constexpr int BLOOM_CALLS = 4;
 
+    /// Empties the list and keeps its memory.
+    void Reset(Int2 screenSize);
     int DrawCallCount() const;
     int QuadCount() const { return static_cast<int>(Vertices.size() + StrokeVertices.size()) / 4; }
 

@@ -145,7 +145,8 @@ void MeshWriter::AddStroke(std::span<const StrokePoint> points, float softness) 
             .Segment = {from.Position, to.Position},
             .Neighbours = {m_Stroke[std::max(i - 1, 0)].Position, m_Stroke[std::min(i + 2, last)].Position},
             .Measures = {from.Width / 2, to.Width / 2, softness},
-            .Colors = {Pack(from.Color, from.Position), Pack(to.Color, to.Position)}};
+            .StartColor = Pack(from.Color, from.Position),
+            .EndColor = Pack(to.Color, to.Position)};
         CountQuad(Shading::Stroke, Shading::Stroke, nullptr, m_List.StrokeVertices.size());
         for (const Vec2& pixel : pixels) {
             vertex.Position = pixel;

@@ -26,6 +26,7 @@ public:
 
     /// Waits for the monitor where the driver can, but the caller still has to keep to the frame rate.
     void Present() override;
+    /// At the size of the logical screen, whatever the size of the window.
     Bitmap Capture() override;
 
 private:

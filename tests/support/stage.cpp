@@ -1,10 +1,11 @@
 #include "tests/support/stage.h"
 
-#include "engine/render/display.h"
+#include "engine/render/offscreen_display.h"
 #include "tests/support/source_root.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 namespace {
@@ -70,7 +71,9 @@ HostOptions Stage::DefaultOptions() {
             .SimulatedStart = sys_days(2030y / June / 15) + 12h};
 }
 
-Stage::Stage(HostOptions options) : Host(std::move(options)) {}
+Stage::Stage(HostOptions options) : Host(std::move(options)), m_Display(std::make_unique<OffscreenDisplay>()) {
+    Host.Display = m_Display.get();
+}
 
 Stage::~Stage() {
     Host.Shutdown();
@@ -135,4 +138,13 @@ void Stage::Drag(Vec2 from, Vec2 to, double seconds) {
 void Stage::PressKey(Key key) {
     Input::QueueKey(key);
     Step();
+}
+
+Bitmap Stage::Screenshot(const std::filesystem::path& file) {
+    Bitmap picture = m_Display->Capture();
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    if (!(std::ofstream(file, std::ios::binary) << picture.EncodePng() << std::flush)) {
+        throw std::system_error(errno, std::generic_category(), file);
+    }
+    return picture;
 }
