@@ -8,6 +8,7 @@
 #include "gameplay/content/packages_data.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/color_palette.h"
+#include "gameplay/scenery/environment.h"
 
 namespace Orvane::Utils {
 namespace {
@@ -41,6 +42,10 @@ PackagesData* PersistentData::PackagesData() {
 
 ColorPalette* PersistentData::ColorPalette() {
     return SaveSystem::LoadResource<::ColorPalette>("Scriptable Objects/Color Palette");
+}
+
+Gameplay::Environment* PersistentData::Environment() {
+    return SaveSystem::LoadResource<Gameplay::Environment>("Scriptable Objects/Environment");
 }
 
 DialogueSoundData* PersistentData::DialogueSoundData() {

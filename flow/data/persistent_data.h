@@ -17,6 +17,10 @@ struct GameplayData;
 struct NodePrefabsConfig;
 struct PackagesData;
 
+namespace Gameplay {
+struct Environment;
+}
+
 namespace Orvane::Utils {
 
 class PersistentData {
@@ -49,6 +53,7 @@ public:
 
     static ::PackagesData* PackagesData();
     static ::ColorPalette* ColorPalette();
+    static Gameplay::Environment* Environment();
     static ::DialogueSoundData* DialogueSoundData();
     static ::NodePrefabsConfig* NodePrefabsConfig();
 

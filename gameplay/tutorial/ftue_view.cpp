@@ -18,6 +18,7 @@ void FTUEView::SetColored(bool colored) {
 void FTUESwipe::Show(Vec2 start, Vec2 end) {
     Show(start);
     Owner().PointRightAlong(Normalized(end - start));
+    Owner().SetSize({Owner().ToLocal(end).x, 0});
 }
 
 void FTUEMovement::Show(const std::vector<Vec2>& positions, float movementTime) {

@@ -29,7 +29,7 @@ private:
 /// Taps in place.
 class FTUETap : public FTUEView {};
 
-/// Sweeps along its own x axis.
+/// Sweeps across its own rectangle, which reaches from the start of the swipe to its end.
 class FTUESwipe : public FTUEView {
 public:
     using FTUEView::Show;

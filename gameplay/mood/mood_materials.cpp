@@ -1,0 +1,56 @@
+#include "gameplay/mood/mood_materials.h"
+
+#include "gameplay/mood/mood_controller.h"
+
+namespace {
+
+void Tint(Material& material, std::string_view property, const Mood& mood, std::string_view tag) {
+    if (const std::optional<Color> color = mood.Color(tag)) {
+        material.SetColor(property, *color);
+    }
+}
+
+void TintGradient(Material& material, const Mood& mood, std::string_view topTag, std::string_view bottomTag) {
+    Tint(material, "_ColorTop", mood, topTag);
+    Tint(material, "_ColorBot", mood, bottomTag);
+}
+
+} // namespace
+
+void PostProcessColor::Awake() {
+    SceneSingletonBase::Awake();
+    if (!Bloom) {
+        Bloom = Owner().Get<Engine::Bloom>();
+    }
+}
+
+void PostProcessColor::OnEnable() {
+    Listen(MoodController::OnMoodChanged, [this](const Mood& mood) { OnChangedColor(mood); });
+}
+
+void PostProcessColor::OnChangedColor(const Mood& mood) {
+    Bloom->Tint = mood.Color(0).value_or(Bloom->Tint);
+}
+
+void InGameUIColorController::OnEnable() {
+    Listen(MoodController::OnMoodChanged, &InGameUIColorController::OnMoodChanged);
+}
+
+void InGameUIColorController::OnMoodChanged(const Mood& mood) {
+    TintGradient(*MaskedMaterial, mood, TopColorKey, BotColorKey);
+    TintGradient(*UnmaskedMaterial, mood, TopColorKey, BotColorKey);
+    if (Font) {
+        Tint(*Font->Material, "_FaceColor", mood, BotColorKey);
+    }
+}
+
+void LiveEventColorController::OnEnable() {
+    Listen(MoodController::OnMoodChanged, &LiveEventColorController::MoodChanged);
+    MoodChanged(MoodController::CurrentMood());
+}
+
+void LiveEventColorController::MoodChanged(const Mood& mood) {
+    for (const ::LiveEventColorData& entry : LiveEventColorData) {
+        TintGradient(*entry.Material, mood, entry.TopTag, entry.BottomTag);
+    }
+}
