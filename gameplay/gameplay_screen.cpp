@@ -18,8 +18,6 @@ constexpr std::string_view LAYER = "Game";
 /// Makes a world unit one cell's pitch on a phone.
 constexpr float VIEW_HALF_HEIGHT = 7.8f;
 constexpr Vec2 CANVAS_SIZE{1080, 2340};
-/// The board sits above the middle, on the calm part of the sky.
-constexpr Vec2 BOARD_OFFSET{0, 90};
 constexpr float BOARD_FADE_TIME = 0.6f;
 
 Camera& BuildCamera(Object& screen) {
@@ -34,10 +32,11 @@ void BuildBoard(Object& screen, GameplayController& controller) {
     controller.GameplayCanvas = canvas.Add<Canvas>({.Mode = RenderMode::World, .Camera = controller.Camera});
     controller.GameCanvasScaler = canvas.Add<WorldCanvasScaler>({controller.Camera, CANVAS_SIZE});
 
-    Object& board = canvas.Child("Board", Place::Centred(CANVAS_SIZE, BOARD_OFFSET));
+    Object& board = canvas.Child("Board", Place::Fill());
     controller.LineController = BuildLine(board);
     controller.GridController = BuildGrid(board);
     BuildLineHead(board);
+    BuildTutorialOverlays(canvas);
 
     controller.GameplayAnimator = canvas.Add<Animator>();
     Stock::ShowHide(*controller.GameplayAnimator, Stock::Fade(board, BOARD_FADE_TIME),
@@ -60,6 +59,5 @@ Object& BuildGameplayScreen(Object& root) {
     BuildBackdrop(*controller.GameVisuals, camera);
     BuildBoard(screen, controller);
     BuildEffects(screen, camera);
-    BuildTutorialOverlays(screen, camera);
     return screen;
 }

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int SORTING_ORDER = 10;
 constexpr float VIEW_HEIGHT = 2340;
 
 constexpr Vec2 CIRCLE_SIZE{100, 100};
@@ -48,13 +47,14 @@ ReceiverFeedbackEffect& BuildSpark(Object& root) {
     return flight;
 }
 
-} // namespace
-
+/// In the units of the other canvases.
 Object& BuildCanvasAboveBoard(Object& screen, std::string name, const Camera& camera) {
     return screen.Child(std::move(name))
         .Scaled(2 * camera.OrthographicSize / VIEW_HEIGHT)
-        .With<Canvas>({.Mode = RenderMode::World, .SortingOrder = SORTING_ORDER});
+        .With<Canvas>({.Mode = RenderMode::World, .SortingOrder = EFFECTS_ORDER});
 }
+
+} // namespace
 
 void BuildEffects(Object& screen, Camera& camera) {
     EffectsManager& effects = screen.Child("Effects Manager").Add<EffectsManager>();

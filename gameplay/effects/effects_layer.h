@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 
+/// The sorting order of what plays above the board.
+inline constexpr int EFFECTS_ORDER = 10;
+
 /// Adds the EffectsManager, with its templates and a canvas for them above the board.
 void BuildEffects(Object& screen, Camera& camera);
-
-/// A world canvas above the board, in the units of the other canvases: 2340 to the height of the camera's view.
-Object& BuildCanvasAboveBoard(Object& screen, std::string name, const Camera& camera);

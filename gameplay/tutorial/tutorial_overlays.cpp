@@ -112,9 +112,10 @@ FTUETap& BuildTapHand(Object& root) {
     return AddView<FTUETap>(root, Clip(TAP_CYCLE).With(ripple).With(Press(hand, Stock::QUICK)));
 }
 
-void BuildTutorialOverlays(Object& screen, Camera& camera) {
-    FTUEController& controller = screen.Child("FTUE Controller").Add<FTUEController>();
-    controller.EffectsParent = BuildCanvasAboveBoard(screen, "Tutorial Hands", camera);
+void BuildTutorialOverlays(Object& boardCanvas) {
+    FTUEController& controller = boardCanvas.Child("FTUE Controller").Add<FTUEController>();
+    controller.EffectsParent =
+        boardCanvas.Child("Tutorial Hands").With<Canvas>({.SortingOrder = EFFECTS_ORDER, .OverrideSorting = true});
     controller.TapFTUEPrefab = {"Tap Hand", BuildTapHand};
     controller.SwipeFTUEPrefab = {"Swipe Hand", BuildSwipeHand};
     controller.MovementFTUEPrefab = {"Movement Hand", BuildMovementHand};

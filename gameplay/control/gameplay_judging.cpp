@@ -1,0 +1,115 @@
+// The lock on the end cell, and the win.
+
+#include "gameplay/control/gameplay_controller.h"
+
+#include "flow/game/game_manager.h"
+#include "framework/sound/audio_consts.h"
+#include "gameplay/cells/plain_cells.h"
+#include "gameplay/effects/effects_manager.h"
+#include "gameplay/grid/grid_manager.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/powerups/power_up_type.h"
+
+namespace {
+
+/// How long a won tutorial level stays on screen; it has no result screen to take it away.
+constexpr float TUTORIAL_LINGER = 1;
+
+/// Whether the end cell waits for this objective.
+bool IsCounted(const INode& objective) {
+    return objective.Type() != NodeType::Start && objective.Type() != NodeType::End;
+}
+
+} // namespace
+
+End* GameplayController::EndCell() const {
+    return dynamic_cast<End*>(GridController->EndNode());
+}
+
+void GameplayController::CheckEndNodeUnlcoked() {
+    int total = 0;
+    int bad = 0;
+    for (const INode* objective : GridController->ObjectiveNodes()) {
+        total += IsCounted(*objective);
+        bad += IsCounted(*objective) && !objective->IsWellConnected();
+    }
+    Log::Info("badConnections.Count {0}", bad);
+
+    if (End* end = EndCell()) {
+        end->SetUnlocked(bad == 0);
+        end->SetProgress(bad == 0 ? 1 : static_cast<float>(total - bad) / static_cast<float>(total));
+    }
+}
+
+void GameplayController::OnNodeWellConnected(INode& node, bool wellConnected) {
+    End* end = EndCell();
+    if (end && !wellConnected) {
+        end->ReceiverBackTrackFeedback();
+    } else if (end && IsCounted(node)) {
+        EffectsManager->ReceiverFeedback(node.Centre(), end->Centre());
+    }
+}
+
+void GameplayController::ReceiverFeedBackFinished() {
+    // A spark may outlast the line that sent it.
+    if (ConnectedNode && EndCell()) {
+        EndCell()->ReceiverFeedback();
+        CheckEndNodeUnlcoked();
+    }
+}
+
+void GameplayController::OnPowerUpUsed(PowerUpType powerUpType) {
+    if (powerUpType == PowerUpType::Overload) {
+        CheckEndNodeUnlcoked();
+    }
+}
+
+/// Shows a player who pushes at the locked end cell which cells are missing.
+void GameplayController::TryEnterEndNode() {
+    NodeList unsatisfied = GridController->ObjectiveNodes();
+    std::erase_if(unsatisfied,
+                  [](const INode* node) { return node->IsWellConnected() || node->Type() == NodeType::End; });
+    if (unsatisfied.empty()) {
+        return;
+    }
+    CheckShowMovementFTUE();
+
+    const bool coolingDown = LastEffectTime != 0 && Clock::RealTime() - LastEffectTime < WrongEffectCooldown;
+    if (coolingDown || glm::distance(MousePosition, EndCell()->Centre()) >= WrongEffectDistance) {
+        return;
+    }
+    LastEffectTime = Clock::RealTime();
+    for (INode* node : unsatisfied) {
+        node->WrongConnection();
+    }
+    PlaySound(AudioConsts::WRONG_DIRECTION);
+}
+
+void GameplayController::CheckWin() {
+    if (std::ranges::all_of(GridController->ObjectiveNodes(),
+                            [](const INode* node) { return node->IsWellConnected(); })) {
+        ForceWin();
+    }
+}
+
+void GameplayController::KeyDown(Key code) {
+    if (code == Key::F) {
+        ForceWin();
+    }
+}
+
+void GameplayController::ForceWin() {
+    CheckHideFTUE();
+    Log::Info("Level Completed");
+    LevelComplete = true;
+    GameManager::Instance()->LevelEnd(GridController->ObjectiveNodes());
+    if (LevelManager::Instance()->CurrentLevelIDT.IsTutorial()) {
+        m_PendingHide.Stop();
+        m_PendingHide = StartRoutine(HideGameplayLater());
+    }
+}
+
+Routine GameplayController::HideGameplayLater() {
+    co_await Seconds(TUTORIAL_LINGER);
+    HideGameplayElements();
+}
