@@ -7,7 +7,6 @@ namespace Engine {
 namespace {
 
 constexpr float ITALIC_SLANT = 0.2f;
-constexpr std::string_view FACE_COLOR = "_FaceColor";
 
 Corners<Vec2> QuadOf(const PlacedGlyph& glyph, const GlyphField& field, Vec2 boxCorner) {
     const Affine toBox{{glyph.Size, 0}, {glyph.Italic ? ITALIC_SLANT * glyph.Size : 0, glyph.Size}, glyph.Origin};
@@ -78,7 +77,7 @@ Text::Text(const Setup& setup) : Content(setup.Content), Style(setup.Style) {
 Text::~Text() = default;
 
 Text::Cache& Text::Shaped() const {
-    const FontPtr font = Style.Font ? Style.Font : Font::Default();
+    const FontPtr font = CurrentFont();
     if (!m_Cache || m_Cache->Font != font || m_Cache->Style != Style || m_Cache->Content != Content) {
         m_Cache = std::make_unique<Cache>(Cache{Content, Style, font, TextLayout(Content, Style, *font)});
     }
@@ -101,6 +100,13 @@ Rect Text::InnerRect() const {
     const Rect outer = Owner().LocalRect();
     const Margins& margin = Style.Margin;
     return {outer.Min + Vec2(margin.Left, margin.Bottom), outer.Max - Vec2(margin.Right, margin.Top)};
+}
+
+const MaterialPtr& Text::OwnMaterial() {
+    if (!Material) {
+        Material = std::make_shared<Engine::Material>(*CurrentFont()->Material);
+    }
+    return Material;
 }
 
 int Text::CharacterCount() const {

@@ -50,11 +50,15 @@ struct CornerColors {
     Color TopRight;
     Color BottomLeft;
     Color BottomRight;
+
+    bool operator==(const CornerColors&) const = default;
 };
 
 class Text : public Graphic {
 public:
     static constexpr int ALL_CHARACTERS = std::numeric_limits<int>::max();
+    /// The colour of its material that a text is multiplied by.
+    static constexpr std::string_view FACE_COLOR = "_FaceColor";
 
     struct Setup {
         std::string Content;
@@ -71,6 +75,13 @@ public:
     int MaxVisibleCharacters = ALL_CHARACTERS;
     std::optional<CornerColors> ColorGradient;
 
+    /// The style's font, or else the default.
+    FontPtr CurrentFont() const { return Style.Font ? Style.Font : Font::Default(); }
+    /// Material, which is first made a copy of the font's if there is none.
+    const MaterialPtr& OwnMaterial();
+
+    /// Does at once the work that the next query or frame would do.
+    void LayOutNow() const { Arranged(); }
     int CharacterCount() const;
     /// The room that the whole text needs at its full size, wrapped at `width` (0 for not at all).
     std::optional<Vec2> PreferredSize(float width = 0) const override;

@@ -215,6 +215,7 @@ void Layout::Step() {
         std::ranges::stable_sort(*s_Elements, {}, depth);
     }
     LayoutPasses::Run(*s_Elements, false);
+    OnSettled.Raise();
 }
 
 } // namespace Engine

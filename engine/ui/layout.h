@@ -138,5 +138,8 @@ void Rebuild(Object& root);
 /// For the host: fits the canvases and brings every layout up to date.
 void Step();
 
+/// Raised in every frame once everything is where it will be drawn: the time for one object to follow another.
+inline Event<> OnSettled;
+
 } // namespace Layout
 } // namespace Engine

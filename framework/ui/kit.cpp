@@ -1,5 +1,7 @@
 #include "framework/ui/kit.h"
 
+#include "framework/localization/localized_string.h"
+
 namespace Kit {
 namespace {
 
@@ -36,6 +38,25 @@ Text& Label(Object& parent, std::string name, const Place& place, std::string te
     return parent.Child(std::move(name), place).Add<Text>({.Content = std::move(text), .Style = style, .Color = color});
 }
 
+PHTextMesh& LocalizedLabel(Object& parent, std::string name, const Place& place, std::string code,
+                           const TextStyle& style, Color color) {
+    return Localize(Label(parent, std::move(name), place, {}, style, color).Owner(), std::move(code));
+}
+
+PHTextMesh& WordsLabel(Object& parent, std::string name, const Place& place, const TextStyle& style, Color color) {
+    return LocalizedLabel(parent, std::move(name), place, {}, style, color);
+}
+
+PHTextMesh& Localize(Object& object, std::string code) {
+    const Ref<Text> text = object.GetInChildren<Text>(Search::All);
+    PHTextMesh& label = text->Owner().Ensure<PHTextMesh>();
+    label.TMProComponent = text;
+    if (!code.empty()) {
+        text->Owner().Add<LocalizedString>(std::move(code));
+    }
+    return label;
+}
+
 Object& Panel(Object& parent, std::string name, const Place& place) {
     Object& panel =
         parent.Child(std::move(name), place)
@@ -62,6 +83,12 @@ Button& PillButton(Object& parent, std::string name, const Place& place, std::st
     }
     Label(*button.Face, "Label", Place::Fill(Margins::Sides(PILL_TEXT_MARGIN, 0)), std::move(text), Theme::LABEL,
           primary ? Theme::INK_ON_LAMP : Theme::INK);
+    return button;
+}
+
+Button& LocalizedPillButton(Object& parent, std::string name, const Place& place, std::string code, Emphasis emphasis) {
+    Button& button = PillButton(parent, std::move(name), place, {}, emphasis);
+    Localize(button.Owner(), std::move(code));
     return button;
 }
 

@@ -2,6 +2,7 @@
 // The pieces that screens are put together from, in the game's manner. Each adds a child and returns its main part.
 
 #include "engine/engine.h"
+#include "framework/text/ph_text_mesh.h"
 #include "framework/ui/theme.h"
 
 namespace Kit {
@@ -13,8 +14,18 @@ Object& CameraCanvas(Object& parent, std::string name, Camera& camera, int order
 /// Fills its parent with a vertical gradient.
 Image& Sky(Object& parent, Color top = Theme::SKY_TOP, Color bottom = Theme::SKY_BOTTOM);
 Image& Picture(Object& parent, std::string name, const Place& place, Sprite sprite, Color color = Color::WHITE);
+/// For what reads the same in every language: figures and the game's name.
 Text& Label(Object& parent, std::string name, const Place& place, std::string text, const TextStyle& style,
             Color color = Theme::INK);
+/// A label that shows the text of `code` in the string tables (see LocalizationManager) from when it starts.
+/// Move, fade or hide its Owner() and tint its Plain(): that works in every language.
+PHTextMesh& LocalizedLabel(Object& parent, std::string name, const Place& place, std::string code,
+                           const TextStyle& style, Color color = Theme::INK);
+/// The same, but empty: for words in the player's language that are given to SetText.
+PHTextMesh& WordsLabel(Object& parent, std::string name, const Place& place, const TextStyle& style,
+                       Color color = Theme::INK);
+/// Makes such a label of the first Text on or below `object`, such as a button's. `code` may be empty.
+PHTextMesh& Localize(Object& object, std::string code = {});
 /// A rounded sheet with a thin edge, which stops the pointer.
 Object& Panel(Object& parent, std::string name, const Place& place);
 
@@ -23,6 +34,9 @@ enum class Emphasis { Primary, Quiet };
 /// Its text is the child "Label".
 Button& PillButton(Object& parent, std::string name, const Place& place, std::string text,
                    Emphasis emphasis = Emphasis::Primary);
+/// One whose label shows the text of `code`.
+Button& LocalizedPillButton(Object& parent, std::string name, const Place& place, std::string code,
+                            Emphasis emphasis = Emphasis::Primary);
 /// A glass disc with its centre `offset` away from a point of the parent. Its picture is the child "Icon".
 Button& RoundButton(Object& parent, std::string name, Vec2 anchor, Vec2 offset, Sprite icon,
                     float diameter = Theme::ROUND_BUTTON);
