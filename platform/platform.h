@@ -3,6 +3,7 @@
 // desktop.h for the forms that a real run installs.
 
 #include "platform/device/browser.h"
+#include "platform/device/haptics.h"
 #include "platform/device/locale.h"
 #include "platform/game_services/game_services.h"
 #include "platform/network/http.h"

@@ -20,12 +20,13 @@ constexpr int SIGNED_SAMPLES = 1;
 
 PerRun<std::map<std::string, std::shared_ptr<const Recording>>> s_Loaded;
 
-std::shared_ptr<const Recording> ReadRecording(const std::string& file) {
-    std::optional<std::string> bytes = Resources::ReadFile(file);
+std::shared_ptr<const Recording> ReadRecording(const std::string& path) {
+    std::optional<std::string> bytes = Resources::ReadFile("sounds/" + path + ".ogg");
     if (!bytes) {
         throw std::runtime_error("there is no such file");
     }
     auto recording = std::make_shared<Recording>();
+    recording->Path = path;
     recording->Bytes = std::move(*bytes);
 
     const Decoder decoder(recording->Bytes);
@@ -48,11 +49,10 @@ float AudioClip::Length() const {
 std::shared_ptr<const Recording> Recording::Load(const AudioClip& clip) {
     const auto [entry, isNew] = s_Loaded->try_emplace(clip.Path());
     if (isNew && clip) {
-        const std::string file = "sounds/" + clip.Path() + ".ogg";
         try {
-            entry->second = ReadRecording(file);
+            entry->second = ReadRecording(clip.Path());
         } catch (const std::runtime_error& error) {
-            Log::Error("Cannot play {0}: {1}", file, error.what());
+            Log::Error("Cannot play the sound {0}: {1}", clip.Path(), error.what());
         }
     }
     return entry->second;

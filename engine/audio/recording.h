@@ -18,6 +18,8 @@ struct Recording {
 
     double Length() const { return static_cast<double>(Frames) / Rate; }
 
+    /// As the clip names it.
+    std::string Path;
     std::string Bytes;
     int Channels = 0;
     int Rate = 0;

@@ -6,6 +6,7 @@
 #include "framework/sound/sound_data.h"
 #include "gameplay/cells/node_prefabs_config.h"
 #include "gameplay/content/packages_data.h"
+#include "gameplay/haptics/haptics_config.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/color_palette.h"
 #include "gameplay/scenery/environment.h"
@@ -49,7 +50,7 @@ Gameplay::Environment* PersistentData::Environment() {
 }
 
 DialogueSoundData* PersistentData::DialogueSoundData() {
-    return SaveSystem::LoadResource<::DialogueSoundData>("Scriptable Objects/Audio/DialogueSoundData");
+    return SaveSystem::LoadResource<::DialogueSoundData>(SoundBanks::DIALOGUE);
 }
 
 NodePrefabsConfig* PersistentData::NodePrefabsConfig() {
@@ -58,6 +59,10 @@ NodePrefabsConfig* PersistentData::NodePrefabsConfig() {
 
 AdsConfig* PersistentData::AdsConfig() {
     return SaveSystem::LoadResource<::AdsConfig>("Configs/AdsConfigs");
+}
+
+HapticsConfig* PersistentData::HapticsConfig() {
+    return SaveSystem::LoadResource<::HapticsConfig>("Scriptable Objects/Configs/HapticConfig");
 }
 
 LiveEventConfigs* PersistentData::LiveEventConfigs() {
@@ -79,7 +84,8 @@ WhisperControllerConfigs* PersistentData::WhisperControllerConfigs() {
 const std::vector<AbstractConfig*>& PersistentData::Configs() {
     if (s_Configs->empty()) {
         *s_Configs = {
-            AdsConfig(), LiveEventConfigs(), PowerUpConfigs(), RatingConfigs(), WhisperControllerConfigs(),
+            AdsConfig(),      HapticsConfig(), LiveEventConfigs(),
+            PowerUpConfigs(), RatingConfigs(), WhisperControllerConfigs(),
         };
     }
     return s_Configs;

@@ -7,6 +7,7 @@
 
 class AbstractConfig;
 class AdsConfig;
+class HapticsConfig;
 class LiveEventConfigs;
 class PowerUpConfigs;
 class RatingConfigs;
@@ -58,6 +59,7 @@ public:
     static ::NodePrefabsConfig* NodePrefabsConfig();
 
     static ::AdsConfig* AdsConfig();
+    static ::HapticsConfig* HapticsConfig();
     static ::LiveEventConfigs* LiveEventConfigs();
     static ::PowerUpConfigs* PowerUpConfigs();
     static ::RatingConfigs* RatingConfigs();

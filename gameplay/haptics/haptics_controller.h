@@ -7,10 +7,24 @@
 #include "engine/engine.h"
 #include "framework/core/scene_singleton.h"
 #include "gameplay/haptics/haptic_type.h"
+#include "gameplay/powerups/power_up_type.h"
 
 class HapticsController : public SceneSingleton<HapticsController> {
 public:
     void PlayVibration(HapticType type);
-    /// Plays only when `energized` is true.
+    /// These three play only when `energized` is true.
     void PlayVibration(bool energized, HapticType type);
+    void PlayLightImpactVibration(bool energized) { PlayVibration(energized, HapticType::LightImpact); }
+    void PlayMediumImpactVibration(bool energized) { PlayVibration(energized, HapticType::MediumImpact); }
+
+    void BindActions();
+    void UnbindActions();
+    void OnPowerUpUsed(PowerUpType type);
+
+private:
+    void OnEnable() override;
+    void GameplayLoaded() { BindActions(); }
+    void LevelCompleted() { UnbindActions(); }
+
+    std::vector<Subscription> m_CellBindings;
 };
