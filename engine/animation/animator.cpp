@@ -109,6 +109,14 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     Log::Error("The animator of {0} has no state \"{1}\"", Owner().Path(), state);
 }
 
+void Animator::Rebind() {
+    m_Parameters.clear();
+    LeaveStates();
+    if (IsActiveAndEnabled()) {
+        EnterFirstStates();
+    }
+}
+
 const AnimatorState* Animator::FindState(std::string_view name) const {
     for (const auto& layer : m_Layers) {
         if (const AnimatorState* state = layer->Find(name)) {
@@ -147,12 +155,16 @@ void Animator::OnDisable() {
     if (Owner().ActiveInHierarchy()) {
         return;
     }
+    LeaveStates();
+    std::erase_if(m_Parameters, [](const Parameter& parameter) { return parameter.IsTrigger; });
+}
+
+void Animator::LeaveStates() {
     for (const auto& layer : m_Layers) {
         layer->Current = nullptr;
         layer->Winner = nullptr;
         ++layer->Entries;
     }
-    std::erase_if(m_Parameters, [](const Parameter& parameter) { return parameter.IsTrigger; });
 }
 
 void Animator::EnterFirstStates() {

@@ -78,6 +78,9 @@ public:
     /// On a layer with When rules, the state lasts until the winning rule changes.
     void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
 
+    /// Forgets every parameter and begins each layer again in its first state.
+    void Rebind();
+
     bool HasState(std::string_view state) const;
     std::string_view CurrentState(int layer = 0) const;
     /// Whether the layer's clip has played to its end.
@@ -119,6 +122,7 @@ private:
     const AnimatorState* FindState(std::string_view name) const;
     AnimatorState* FindWinner(const Layer& layer) const;
 
+    void LeaveStates();
     void EnterFirstStates();
     void Enter(Layer& layer, AnimatorState& state, float time);
     void Take(Layer& layer, AnimatorState& state, const Conditions& conditions);

@@ -15,6 +15,8 @@ public:
     void Overload() override;
 
 private:
+    void LetGoUnlessCrossed();
+
     bool m_IsOnTop = false;
 };
 

@@ -20,6 +20,9 @@ public:
     static constexpr const char* ShowKey = "Show";
     static constexpr const char* HideKey = "Hide";
 
+    /// From an overload to its heavy vibration, in seconds.
+    static constexpr float OVERLOAD_IMPACT_DELAY = 1.5f;
+
     explicit Node(CellState state) : m_State(std::move(state)) {}
 
     /// The cell's drawn dot or arms.
@@ -28,6 +31,8 @@ public:
     Ref<::NodeSound> NodeSound;
     Ref<::WrongConnectionEffect> WrongConnectionEffect;
     Ref<Engine::Animator> Animator;
+    /// Plays the idle motion, apart from the rest so that holding it back never delays the answer to a press.
+    Ref<Engine::Animator> IdleAnimator;
 
     const CellState& State() const { return m_State; }
     bool IsOverloaded() const { return m_State.IsOverloaded; }
@@ -103,19 +108,19 @@ protected:
     /// Starts the idle animation, out of step with the other cells'.
     virtual void SetupNodeAnimations();
 
-    void SetWellConnected(bool state);
     /// CheckWellConnected, for an objective that has not been overloaded.
     void CheckObjective();
     /// Turns the cell to an angle, mirrored first by a scale of -1.
     void Orient(float degrees, Vec2 scale = {1, 1});
     void SetBool(std::string_view key, bool value);
     void SetTrigger(std::string_view key);
-    void PlaySound(const std::string& name);
+    void PlaySound(std::string_view name);
 
     CellState m_State;
 
 private:
     Joins JoinsWith(const INode& other) const;
+    void SetWellConnected(bool state);
     void ResetAnimator();
     Routine WaitForIdle(float seconds);
     Routine FadeIn(float delay);

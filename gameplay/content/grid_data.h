@@ -9,6 +9,8 @@ class INode;
 class NodeGrid;
 
 inline constexpr int NO_GROUP = -1;
+/// The columns and rows that the screen has room for.
+inline constexpr Int2 LARGEST_BOARD{7, 11};
 
 struct NodeData {
     NodeData() = default;

@@ -8,10 +8,6 @@ constexpr int WIFI_OFFSET = 10;
 constexpr int HTC_OFFSET = 20;
 constexpr int DOUBLE_LINE_OFFSET = 30;
 
-constexpr int CROSSED_ONCE = 2;
-constexpr int ENTERED_AGAIN = 3;
-constexpr int CROSSED_TWICE = 4;
-
 // Positions in a one-way cell's pointing directions.
 constexpr std::size_t ENTRY = 0;
 constexpr std::size_t EXIT = 1;
@@ -158,6 +154,11 @@ bool CellState::IsSatisfied(bool joinedToGroup) const {
     default:
         return Uses() > 0;
     }
+}
+
+void CellState::Use(Direction side) {
+    ConnectedDirections.push_back(side);
+    IsConnected = true;
 }
 
 bool CellState::Turn() {

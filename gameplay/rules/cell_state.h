@@ -13,6 +13,11 @@ struct Joins {
 };
 
 struct CellState {
+    // Counts of Uses; the tip of the line has 1.
+    static constexpr int CROSSED_ONCE = 2;
+    static constexpr int ENTERED_AGAIN = 3;
+    static constexpr int CROSSED_TWICE = 4;
+
     /// A cell of that type as its template has it: untouched, and pointing the template's way.
     static CellState Of(NodeType type);
 
@@ -45,7 +50,6 @@ struct CellState {
     int IDOffset() const;
     int GroupKey() const { return GroupID + IDOffset(); }
 
-    /// 1 at the tip of the line, 2 when crossed once, 4 when crossed twice.
     int Uses() const { return static_cast<int>(ConnectedDirections.size()); }
     bool HasUsed(Direction side) const { return Holds(ConnectedDirections, side); }
 
@@ -57,6 +61,8 @@ struct CellState {
     /// `joinedToGroup` tells whether the line runs between this cell and another of its group.
     bool IsSatisfied(bool joinedToGroup) const;
 
+    /// The line passes through a side.
+    void Use(Direction side);
     /// A tap: turns the pointing directions a quarter clockwise, unless the cell is fixed or in use.
     bool Turn();
 
