@@ -1,5 +1,6 @@
 #pragma once
-// Smooth lines with round joins and ends.
+// Smooth lines with round joins and ends. A translucent line is even through its joins, and is blended twice only
+// where it loops back over itself.
 
 #include "engine/math/curve.h"
 #include "engine/render/graphic.h"

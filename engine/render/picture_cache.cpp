@@ -17,7 +17,6 @@ constexpr int CROWDED_FRAMES = 120;
 constexpr int SHELF_STEP = 8;
 constexpr int MAX_SHARED_SIDE = 640;
 constexpr int MAX_SHARED_AREA = 320 * 320;
-constexpr std::size_t OWN_TEXTURE_BUDGET = 128 << 20;
 /// Clear texels around each picture: one for its soft fringe, and one that keeps its neighbour out of that.
 constexpr int PADDING = 2;
 
@@ -193,7 +192,7 @@ void PictureCache::BeginAtlas() {
 }
 
 void PictureCache::DropUnusedPictures() {
-    while (m_OwnBytes > OWN_TEXTURE_BUDGET) {
+    while (m_OwnBytes > m_Budget) {
         const auto oldest = std::ranges::min_element(m_Pictures, {}, [&](const auto& picture) {
             return picture.second.Own ? picture.second.LastUsed : m_Frame;
         });

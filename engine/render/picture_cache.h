@@ -29,6 +29,11 @@ struct Raster {
 
 class PictureCache {
 public:
+    static constexpr std::size_t DEFAULT_BUDGET = 128 << 20;
+
+    /// The budget is the bytes that large pictures may hold; only those of a single frame may exceed it.
+    explicit PictureCache(std::size_t budget = DEFAULT_BUDGET) : m_Budget(budget) {}
+
     /// Whatever is handed out stays good until this is next called.
     void BeginFrame();
 
@@ -59,6 +64,7 @@ private:
     void BeginAtlas();
     void DropUnusedPictures();
 
+    std::size_t m_Budget;
     int m_Frame = 0;
     std::unordered_map<std::uint64_t, Entry> m_Pictures;
     std::unordered_map<std::uint64_t, Raster> m_Glyphs;

@@ -1,0 +1,106 @@
+#include "engine/render/batcher.h"
+#include "engine/render/picture.h"
+#include "tests/engine/render/render_test.h"
+
+namespace {
+
+class Batching : public RenderTest {
+protected:
+    const DrawList& Batch() {
+        Step();
+        return m_Batcher.Build(Screen::Size() / 2.0f);
+    }
+
+    std::size_t TextureBytes() const { return m_Batcher.Pictures().Bytes(); }
+
+private:
+    Batcher m_Batcher;
+};
+
+TEST_F(Batching, SmallThingsOfEveryKindShareOneDrawCall) {
+    Object& canvas = Overlay();
+    for (int i = 0; i < 20; ++i) {
+        const Place place = At({500, 100 * i}, {80, 80});
+        canvas.Child("Plain", place).Add<Image>({.Material = Material::MakeGradient(RED, BLUE)});
+        canvas.Child("Ring", place).Add<Image>({.Sprite = Sprite::Circle(3)});
+        canvas.Child("Picture", place).Add<Image>({.Sprite = i % 2 ? "house" : "frame"});
+        canvas.Child("Light", place).Add<Light>();
+        canvas.Child("Text", place).Add<Text>({.Content = std::to_string(i)});
+        canvas.Child("Guide", place).Add<LineRenderer>({.Width = 4}).Points = {{0, 0, 0}, {100, 100, 0}};
+    }
+    EXPECT_EQ(Batch().DrawCallCount(), 1);
+}
+
+TEST_F(Batching, WhatCannotBeSeenIsNeitherDrawnNorRasterised) {
+    Object& canvas = Overlay();
+    const auto picture = [](Object& parent, Vec2 centre = {500, 500}) -> Image& {
+        return parent.Child("Picture", At(centre, {100, 100})).Add<Image>({.Sprite = "house"});
+    };
+    picture(canvas, {-100, 500});
+    picture(canvas).SetAlpha(0);
+    picture(canvas).Owner().Scaled(0);
+    picture(canvas.Child("Inactive", Place::Fill()).Inactive());
+    picture(canvas.Child("Masked", At({50, 50}, {100, 100})).With<Mask>());
+    picture(canvas).Owner().Add<CanvasGroup>().Alpha = 0;
+    picture(canvas).Owner().Add<Canvas>().SetEnabled(false);
+    Camera& unwatched = Scenes::Active().Child("Camera").Add<Camera>();
+    unwatched.Target = std::make_shared<RenderTexture>(Int2(800, 800));
+    picture(Scenes::Active().Child("Filmed").With<Canvas>({.Mode = RenderMode::Camera, .Camera = unwatched}));
+
+    EXPECT_EQ(Batch().QuadCount(), 0);
+    EXPECT_EQ(TextureBytes(), 0u);
+}
+
+TEST_F(Batching, AGrowingPictureIsRasterisedOnlyAFewTimes) {
+    Object& house = Overlay().Child("House", At({500, 500}, {200, 200})).With<Image>({.Sprite = "house"}).Scaled(0.5f);
+    Tween::To(Prop::Scale(house), 1.0f, 1);
+    for (int frame = 0; frame < 59; ++frame) {
+        Batch();
+    }
+    EXPECT_LE(Batch().Calls.at(0).Texture->Pending.size(), 3u);
+}
+
+TEST_F(Batching, AMissingPictureIsLoggedOnceAndDrawsNothing) {
+    Object& canvas = Overlay();
+    canvas.Child("One", Place::Fill()).Add<Image>({.Sprite = "nothing"});
+    canvas.Child("Two", Place::Fill()).Add<Image>({.Sprite = "nothing", .Fit = Fit::Inside});
+    Batch();
+    EXPECT_EQ(Batch().QuadCount(), 0);
+    EXPECT_EQ(Logged.Count("\"nothing\""), 1);
+}
+
+TEST_F(Batching, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
+    constexpr std::size_t BUDGET = 4 << 20;
+    PictureCache cache(BUDGET);
+    const auto opaque = [](int side) {
+        return Picture(Bitmap{side, side, std::vector<std::uint8_t>(side * side * Bitmap::CHANNELS, 255)});
+    };
+    const Picture kept = opaque(400);
+    const Texture* keptTexture = cache.Find(kept, 1).Texture;
+    for (int frame = 0; frame < 20; ++frame) {
+        cache.BeginFrame();
+        cache.Find(opaque(400), 1);
+        EXPECT_EQ(cache.Find(kept, 1).Texture, keptTexture);
+    }
+    cache.BeginFrame();
+    EXPECT_LE(cache.Bytes(), BUDGET);
+}
+
+TEST_F(Batching, AnAtlasThatFillsUpInMidFrameLosesNothing) {
+    constexpr int SIDE = 300;
+    constexpr int COUNT = 40;
+    const auto shade = [](int index) { return static_cast<std::uint8_t>(255 - 5 * index); };
+    Object& canvas = Overlay();
+    for (int i = 0; i < COUNT; ++i) {
+        const Bitmap pixels{SIDE, SIDE, std::vector<std::uint8_t>(SIDE * SIDE * Bitmap::CHANNELS, shade(i))};
+        canvas.Child("Swatch", At({540, 50 * i + 25}, {1000, 50})).Add<Image>({.Sprite = Sprite::FromBitmap(pixels)});
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        Look();
+        for (int i = 0; i < COUNT; ++i) {
+            EXPECT_NEAR(ColorAt({540, 50 * i + 25}).r, std::pow(shade(i) / 255.0f, 2), 0.005f) << i;
+        }
+    }
+}
+
+} // namespace
