@@ -21,9 +21,16 @@ float Cubic(float t) {
 float Quint(float t) {
     return t * t * t * t * t;
 }
+float Swing(float t, float tension) {
+    return t * t * ((tension + 1) * t - tension);
+}
+/// Swings a tenth past the end.
 float Back(float t) {
-    constexpr float OVERSHOOT = 1.70158f; // a tenth past the end
-    return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT);
+    return Swing(t, 1.70158f);
+}
+/// Swings twice as far, for an ease that gives it only half the way.
+float WideBack(float t) {
+    return Swing(t, 2.5949094f);
 }
 
 float Out(Shape in, float t) {
@@ -75,7 +82,7 @@ float Eased(Ease ease, float t) {
     case Ease::InOutQuint: return InOut(Quint, t);
     case Ease::InBack: return Back(t);
     case Ease::OutBack: return Out(Back, t);
-    case Ease::InOutBack: return InOut(Back, t);
+    case Ease::InOutBack: return InOut(WideBack, t);
     case Ease::Step: return 0;
     }
     // clang-format on

@@ -87,7 +87,8 @@ Orvane::Utils::ProgressBar& Bar(Object& parent, std::string name, const Place& p
     });
 }
 
-ScrollView& ScrollList(Object& parent, std::string name, const Place& place, float spacing, Margins padding) {
+ScrollView& ScrollList(Object& parent, std::string name, const Place& place, float spacing) {
+    const Margins padding = Margins::Sides(0, LIST_FADE);
     auto& view = parent.Child(std::move(name), place).With<Mask>({.Softness = {0, LIST_FADE}}).Add<ScrollView>();
     view.Content = view.Owner()
                        .Child("Content", Place::Band(Anchor::TOP, 0, 0))

@@ -35,7 +35,7 @@ ToggleButton& Switch(Object& parent, std::string name, Vec2 anchor, Vec2 offset)
 Orvane::Utils::ProgressBar& Bar(Object& parent, std::string name, const Place& place, Color color = Theme::LAMP);
 
 /// A view that scrolls up and down and fades out at both ends. What is added to its Content stands in a column.
-ScrollView& ScrollList(Object& parent, std::string name, const Place& place, float spacing, Margins padding = {});
+ScrollView& ScrollList(Object& parent, std::string name, const Place& place, float spacing);
 
 /// The state of a popup's elements animator that takes its crest away.
 inline constexpr std::string_view CREST_RESET = "PopupTopElementReset";
