@@ -3,6 +3,7 @@
 #include "engine/text/unicode.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/text/hindi_corrector.h"
+#include "framework/utils/scene_helpers.h"
 
 namespace PorthavenGames::MultiText {
 namespace {
@@ -271,7 +272,7 @@ void PHTextMesh::LogChoice(std::string_view message) const {
 }
 
 void PHTextMeshUpdate::Init() {
-    for (Text* text : Scenes::Active().GetAllInChildren<Text>(Search::All)) {
+    for (Text* text : GO::FindObjectsOfTypeAll<Text>()) {
         Object& object = text->Owner();
         if (dynamic_cast<RightToLeftTwin*>(text)) {
             continue;
