@@ -4,6 +4,7 @@
 #include "flow/config/live_event_configs.h"
 #include "framework/save/save_system.h"
 #include "framework/sound/sound_data.h"
+#include "framework/text/ph_text_mesh_settings.h"
 #include "gameplay/cells/node_prefabs_config.h"
 #include "gameplay/content/packages_data.h"
 #include "gameplay/haptics/haptics_config.h"
@@ -55,6 +56,10 @@ DialogueSoundData* PersistentData::DialogueSoundData() {
 
 NodePrefabsConfig* PersistentData::NodePrefabsConfig() {
     return SaveSystem::LoadResource<::NodePrefabsConfig>("Scriptable Objects/Configs/NodePrefabsConfig");
+}
+
+PHTextMeshSettings* PersistentData::PHTextMeshSettings() {
+    return SaveSystem::LoadResource<::PHTextMeshSettings>(::PHTextMeshSettings::PATH);
 }
 
 AdsConfig* PersistentData::AdsConfig() {

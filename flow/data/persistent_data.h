@@ -22,6 +22,10 @@ namespace Gameplay {
 struct Environment;
 }
 
+namespace PorthavenGames::MultiText {
+class PHTextMeshSettings;
+}
+
 namespace Orvane::Utils {
 
 class PersistentData {
@@ -57,6 +61,7 @@ public:
     static Gameplay::Environment* Environment();
     static ::DialogueSoundData* DialogueSoundData();
     static ::NodePrefabsConfig* NodePrefabsConfig();
+    static PorthavenGames::MultiText::PHTextMeshSettings* PHTextMeshSettings();
 
     static ::AdsConfig* AdsConfig();
     static ::HapticsConfig* HapticsConfig();
