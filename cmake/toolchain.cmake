@@ -6,13 +6,15 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Setup structs are filled in by name and in part, which is what the missing-initializer warning objects to.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Vectors start at zero, which makes their copies look costly to the compiler.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+add_compile_options(-Wno-range-loop-construct)
 # A seed must give the same level on every machine, so no multiply is fused with an add.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these falsely inside std::string and std::optional when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
 endif()
-add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 set(ORVANE_SANITIZE "" CACHE STRING "What to pass to -fsanitize=")
 if(ORVANE_SANITIZE)
@@ -22,9 +24,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/cached-compile ${PROJECT_SOURCE_DIR})
 endif()
 
 find_program(MOLD mold)
