@@ -1,1 +1,58 @@
-int main() {}
+#include "app/game.h"
+#include "engine/audio/audio_device.h"
+#include "engine/render/window.h"
+
+#include <CLI/CLI.hpp>
+
+#include <thread>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// Enough for the music and the saves of a game that nobody is looking at.
+constexpr int HIDDEN_FRAME_RATE = 10;
+
+void RunFrames(Host& host, Window& window) {
+    auto previous = SteadyClock::now();
+    auto due = previous;
+    while (!Application::IsQuitting()) {
+        window.PollEvents();
+        const auto now = SteadyClock::now();
+        host.Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+
+        const int rate = window.IsVisible() ? std::max(*Application::TargetFrameRate, 1) : HIDDEN_FRAME_RATE;
+        due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, now);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Play(const GameOptions& options) {
+    Host host(HostOptionsFor(options));
+    Platform::Desktop::Install(options.Desktop);
+    StartGame(options);
+    Window window(Application::ProductName(), options.WindowSize);
+    const std::unique_ptr<AudioDevice> speakers = AudioDevice::Open();
+    host.Display = &window;
+    RunFrames(host, window);
+    host.Shutdown();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    CLI::App command("Orvane: draw one line of light, and wake the valley.", "orvane");
+    command.add_option("url", options.Url, "An orvane:// address to open")->type_name("URL");
+    AddGameOptions(command, options);
+    if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) {
+        return *status;
+    }
+    try {
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "orvane: {0}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

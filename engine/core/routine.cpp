@@ -126,7 +126,8 @@ std::suspend_always Routine::promise_type::await_transform(Routine inner) {
 
 std::suspend_always Routine::promise_type::await_transform(RoutineHandle other) {
     if (other.IsRunning()) {
-        Run->BeginWait(Until([other] { return !other.IsRunning(); }));
+        const auto hasEnded = [other] { return !other.IsRunning(); };
+        Run->BeginWait(Until(hasEnded));
     }
     return {};
 }

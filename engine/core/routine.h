@@ -10,6 +10,9 @@
 //
 // A routine does nothing until it is started or awaited. One that is a method of something Tracked is never resumed
 // after that thing is gone, whoever runs it. Take parameters by value, and do not write one as a capturing lambda.
+//
+// GCC 12 destroys a lambda or an aggregate twice when it is written inside a co_await expression. Give one that owns
+// something (a string, a shared_ptr) a name on the line before.
 
 #include "engine/core/ref.h"
 
@@ -39,7 +42,12 @@ struct EndOfFrame {};
 /// Waits until the condition holds. It is tested once a frame, in the routines' turn, and never inside the call that
 /// began the wait; if that turn is still to come in this frame, the first test is made then.
 struct Until {
-    explicit Until(std::function<bool()> condition) : Condition(std::move(condition)) {}
+    template <class Test>
+        requires std::is_invocable_r_v<bool, Test&>
+    explicit Until(Test&& condition) : Condition(std::forward<Test>(condition)) {
+        static_assert(std::is_trivially_destructible_v<Test> || std::is_same_v<Test, std::function<bool()>>,
+                      "give a lambda that owns something a name before the co_await");
+    }
     std::function<bool()> Condition;
 };
 

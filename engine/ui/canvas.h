@@ -94,7 +94,7 @@ public:
     float Alpha = 1;
     /// When false, buttons and toggles below ignore presses, but still stop them.
     bool Interactable = true;
-    /// When false, ray tests pass through everything below. Alpha alone never does that.
+    /// When false, ray tests pass through everything below. So they do at an alpha of 0.
     bool BlocksRaycasts = true;
 
 private:

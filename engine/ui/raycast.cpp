@@ -16,7 +16,8 @@ bool Covers(const Object& object, Vec2 world) {
 }
 
 bool LetsPointerIn(const Object::Parts& parts) {
-    return (!parts.Group || parts.Group->BlocksRaycasts) && (!parts.Canvas || parts.Canvas->ReceivesPointer);
+    return (!parts.Group || (parts.Group->BlocksRaycasts && parts.Group->Alpha > 0)) &&
+           (!parts.Canvas || parts.Canvas->ReceivesPointer);
 }
 
 /// One ray test: a single walk of the tree, for all cameras at once.

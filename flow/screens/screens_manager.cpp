@@ -37,6 +37,12 @@ void Orvane::Tab::GameplayScreen::Deactivate() {
     GameplayController::Instance()->Deactivate();
 }
 
+void ScreensFader::Start() {
+    if (!Tween::IsTweening(Image)) {
+        FadeOut();
+    }
+}
+
 void ScreensFader::FadeIn() {
     Tween::KillAll(Image);
     Image->SetAlpha(0);

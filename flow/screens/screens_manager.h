@@ -40,6 +40,7 @@ public:
 
 private:
     void Awake() override { Image = Owner().Get<Engine::Image>(); }
+    void Start() override;
 
     Ref<Engine::Image> Image;
 };

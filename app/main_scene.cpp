@@ -1,0 +1,61 @@
+#include "app/main_scene.h"
+
+#include "flow/config/remote_config_controller.h"
+#include "flow/game/game_manager.h"
+#include "flow/progress/infinite_level_model.h"
+#include "flow/progress/level_packs_model.h"
+#include "flow/save/player_save.h"
+#include "flow/screens/screens_manager.h"
+#include "flow/startup/quality_check.h"
+#include "framework/diagnostics/fps_display.h"
+#include "framework/popups/system_back.h"
+#include "framework/prefs/session_tracker.h"
+#include "framework/ui/kit.h"
+#include "gameplay/audio/audio_builders.h"
+#include "gameplay/gameplay_screen.h"
+#include "gameplay/input/input_manager.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/mood/mood_builders.h"
+
+namespace {
+
+constexpr float SCREEN_FADE_TIME = 0.9f;
+
+/// Components start in the order of the tree. The game manager reads the save when it starts, so whatever uses the
+/// save in its own Start comes after it.
+void BuildManagers(Object& managers) {
+    managers.Child("Player Save").Add<PlayerSave>();
+    managers.Child("Game Manager").Add<GameManager>();
+    managers.Child("Session Tracker").Add<SessionTracker>();
+    managers.Child("Story Progress").Add<LevelPacksModel>();
+    managers.Child("Infinite Progress").Add<InfiniteLevelModel>();
+    managers.Child("Remote Config").Add<RemoteConfigController>();
+    managers.Child("Level Manager").Add<LevelManager>();
+    managers.Child("Input").Add<InputManager>();
+    managers.Child("Back Key").Add<SystemBackManager>();
+    managers.Child("Quality Check").Add<QualityCheck>();
+    BuildAudio(managers);
+    BuildMoodControllers(managers);
+}
+
+void BuildScreens(Object& root) {
+    Object& game = BuildGameplayScreen(root);
+    game.Add<Orvane::Tab::GameplayScreen>().Camera = game.GetInChildren<Camera>();
+
+    // The scene opens under the fader, so that it rises out of the night on which the scene before it ended.
+    Object& canvas = Kit::OverlayCanvas(root, "Fader", Theme::FADER);
+    ScreensFader& fader = Kit::Picture(canvas, "Night", Place::Fill(), {}, Theme::NIGHT).Owner().Add<ScreensFader>();
+    fader.FadeTime = SCREEN_FADE_TIME;
+    // Last, so that the screens are awake when it puts them away.
+    root.Child("Screens Manager").Add<ScreensManager>();
+}
+
+} // namespace
+
+void BuildMainScene(Object& root) {
+    BuildManagers(root.Child("Managers"));
+    BuildScreens(root);
+    if (Application::IsDeveloper()) {
+        root.Child("Frame Rate").Add<PorthavenGames::FPSDisplay>();
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// The whole game after start-up: its managers, the board and the menu.
+void BuildMainScene(Object& root);

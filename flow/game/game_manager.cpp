@@ -1,0 +1,149 @@
+#include "flow/game/game_manager.h"
+
+#include "flow/data/persistent_data.h"
+#include "flow/progress/infinite_level_model.h"
+#include "flow/progress/level_packs_model.h"
+#include "flow/save/player_save.h"
+#include "flow/screens/screens_manager.h"
+#include "framework/save/cloud_save_service.h"
+#include "framework/save/save_system.h"
+#include "framework/sound/audio_manager.h"
+#include "gameplay/cells/inode.h"
+#include "gameplay/grid/grid_manager.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/powerups/power_up_type.h"
+
+namespace Orvane {
+namespace {
+
+std::vector<Ref<INode>> WellConnected(std::vector<Ref<INode>> nodes) {
+    std::erase_if(nodes, [](const INode* node) { return !node || !node->IsWellConnected(); });
+    return nodes;
+}
+
+} // namespace
+
+void GameManager::InitializeGame() {
+    Platform::GameServices::Current().SignIn();
+    PlayerSave::Instance()->Initialize(std::make_unique<CloudSaveService>(PlayerSave::CLOUD_KEY, PlayerSave::CLOUD_KEY),
+                                       std::make_unique<PlayerPrefsService>(PlayerSave::LOCAL_KEY));
+    LevelPacksModel::Instance()->Initialize();
+    InfiniteLevelModel::Instance()->Initialize();
+    TryLoadGameplay(LatestLevel(), false, true);
+}
+
+LevelID GameManager::LatestLevel() const {
+    return PlayerSave::Instance()->IsPlayingExpedition() ? InfiniteLevelModel::Instance()->CurrentLevel()
+                                                         : LevelPacksModel::Instance()->CurrentLevel();
+}
+
+void GameManager::TryLoadGameplay(LevelID level, bool forceLevel, bool instant) {
+    if (Playground) {
+        LoadGameplay(*FromLevelEditor ? *PersistentData::CurrentLevel : LevelID{StartingPackage, StartingLevel},
+                     instant);
+    } else if (level.IsTutorial() || forceLevel) {
+        AudioManager::Instance()->StopCurrent(SoundType::Music, true);
+        LoadGameplay(level, instant);
+    } else if (level.IsInfinite()) {
+        LoadInfiniteScreen(instant);
+    } else {
+        LoadLevelSelector(level, instant);
+    }
+}
+
+void GameManager::LoadGameplay(LevelID level, bool instant) {
+    if (!Playground) {
+        ScreensManager::Instance()->ShowScreen(ScreenType::Gameplay, instant);
+    }
+    PersistentData::CurrentLevel = level;
+    PowerUpStats = {{PowerUpType::Overload, 0}, {PowerUpType::Compass, 0}};
+    PlayerSave::Instance()->SetIsPlayingExpedition(level.IsInfinite());
+    OnLoadGameplay.Raise(level);
+    LevelTimer.StartTimer();
+}
+
+void GameManager::LoadLevelSelector(LevelID level, bool instant) {
+    PersistentData::CurrentLevel = level;
+    OnLoadLevelSelector.Raise(level.Pack);
+    ScreensManager::Instance()->ShowScreen(ScreenType::Menu, instant);
+}
+
+void GameManager::LoadInfiniteScreen(bool instant) {
+    ScreensManager::Instance()->ShowScreen(ScreenType::Menu, instant);
+}
+
+void GameManager::StoryFinished(LevelID level) {
+    PersistentData::CurrentLevel = level;
+    OnStoryFinished.Raise(level.Pack);
+    ScreensManager::Instance()->ShowScreen(ScreenType::Menu, false);
+}
+
+void GameManager::LevelEnd(const std::vector<Ref<INode>>& objectiveNodes) {
+    for (const Ref<INode>& node : objectiveNodes) {
+        node->Completed();
+    }
+    LevelEndData result{.LevelID = LevelManager::Instance()->CurrentLevelIDT,
+                        .OverloadUsed = PowerUpStats[PowerUpType::Overload],
+                        .CompassUsed = PowerUpStats[PowerUpType::Compass]};
+    AudioManager::Instance()->Play(AudioConsts::LEVEL_COMPLETE, SoundType::SFX);
+    if (PersistentData::IsInfiniteLevel()) {
+        RecordInfiniteLevel(result);
+    } else {
+        RecordStoryLevel(result);
+    }
+    result.Time = LevelTimer.StopTimer();
+
+    OnLevelComplete.Raise(result);
+    if (result.LevelID.IsTutorial()) {
+        OnSkipEndLevelAnimation.Raise();
+    }
+}
+
+void GameManager::RecordStoryLevel(LevelEndData& result) {
+    const auto& [pack, number] = result.LevelID;
+    LevelPacksModel& packs = *LevelPacksModel::Instance();
+    if (!result.LevelID.IsTutorial()) {
+        result.CollectedFireflies = static_cast<int>(GetConnectedFireflies().size());
+        result.PrevCollectedFireflies = packs.NumCollectedFirefliesAtLevel(pack, number);
+    }
+    packs.SetLevelCompleted(pack, number, result.PrevCollectedFireflies, result.CollectedFireflies);
+}
+
+void GameManager::RecordInfiniteLevel(LevelEndData& result) {
+    result.CollectedStars = static_cast<int>(GetConnectedStars().size());
+    InfiniteLevelModel::Instance()->SetLevelCompleted(result.LevelID.Number, result.CollectedStars);
+}
+
+void GameManager::CompleteLevel() {
+    LevelEnd(GridManager::Instance()->ObjectiveNodes());
+}
+
+std::vector<Ref<INode>> GameManager::GetConnectedFireflies() const {
+    return WellConnected(GridManager::Instance()->Fireflies());
+}
+
+std::vector<Ref<INode>> GameManager::GetConnectedStars() const {
+    return WellConnected(GridManager::Instance()->Stars());
+}
+
+void GameManager::LoadLatestLevel() {
+    OnRefresh.Raise();
+    if (const LevelID latest = LatestLevel(); latest != LevelManager::Instance()->CurrentLevelIDT) {
+        TryLoadGameplay(latest, true, false);
+    }
+}
+
+void GameManager::CancelLevelLoad() {
+    OnRefresh.Raise();
+}
+
+void GameManager::UnlockAll() {
+    LevelPacksModel::Instance()->UnlockAll();
+    InitializeGame();
+}
+
+void GameManager::SaveGame() const {
+    SaveSystem::Save(LevelManager::Instance()->CurrentLevelID(), CURRENT_LEVEL_KEY);
+}
+
+} // namespace Orvane

@@ -1,0 +1,119 @@
+#include "framework/core/delayed_calls.h"
+#include "framework/core/dispatcher.h"
+#include "tests/support/stage_test.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Lenient : SceneSingleton<Lenient> {};
+struct Strict : Singleton::SceneSingleton<Strict> {};
+
+using SingletonTest = StageTest;
+
+TEST_F(SingletonTest, APlacedInstanceGoesWithItsSceneAndAMadeOneStays) {
+    Scenes::Register("With", [](Object& root) { root.Child("Placed").Add<Lenient>(); });
+    Scenes::Register("Without", [](Object&) {});
+    Scenes::Load("With");
+    Step();
+    EXPECT_EQ(Lenient::Instance()->Owner().Name, "Placed");
+
+    Scenes::Load("Without");
+    Step();
+    const Ref<Lenient> made = Lenient::Instance();
+    Scenes::Load("With");
+    Step();
+    EXPECT_EQ(Lenient::Instance(), made);
+    EXPECT_EQ(made->Owner().Name, "Lenient");
+    EXPECT_FALSE(Scenes::FindObject("Placed"));
+    EXPECT_EQ(Logged.Count("will create"), 1);
+}
+
+TEST_F(SingletonTest, TheTwinsDifferOverDuplicates) {
+    Build([](Object& root) {
+        root.Child("First").Add<Lenient>();
+        root.Child("Second").Add<Lenient>();
+        root.Child("One").Add<Strict>();
+        root.Child("Other").Add<Strict>();
+    });
+    Step();
+    EXPECT_TRUE(Logged.Has("Internal Error : more than one object of type Lenient found!"));
+    EXPECT_EQ(Scenes::FindAll<Lenient>(), std::vector{Lenient::Instance()});
+    EXPECT_EQ(Strict::Instance(), nullptr);
+    Scenes::FindObject("One")->DestroyNow();
+    EXPECT_EQ(Strict::Instance()->Owner().Name, "Other");
+}
+
+using DelayedCallsTest = StageTest;
+
+TEST_F(DelayedCallsTest, EachCallKeepsItsPlaceInTheFrameWhileGameTimeStands) {
+    Clock::SetScale(0);
+    std::string order;
+    const auto note = [&](char mark) { return [&order, mark] { order += mark; }; };
+    const Subscription once = Application::OnFrame.Add([&] {
+        DelayedCallsManager::WaitForSeconds(note('s'), 0.1f);
+        DelayedCallsManager::WaitForNextFrame(note('n'));
+        DelayedCallsManager::WaitForEndOfFrame(note('e'));
+        DelayedCallsManager::WaitUntil([] { return true; }, note('u'));
+        DelayedCallsManager::WaitForNextFrame({});
+        CoroutineManager::StopCoroutine(DelayedCallsManager::WaitForNextFrame(note('!')));
+    });
+    Step();
+    Subscription(once).Cancel();
+    EXPECT_EQ(order, "ue");
+    RealTimeTimer timer;
+    timer.StartTimer();
+    Wait(0.1);
+    EXPECT_EQ(order, "uens");
+    EXPECT_NEAR(timer.StopTimer(), 0.1f, 1e-4f);
+}
+
+class DispatcherTest : public StageTest {
+protected:
+    std::future<void> InvokeFromAnotherThread(Action action) {
+        return std::async(std::launch::async, [action] { DispatcherHelper::Invoke(action); });
+    }
+    void StepUntilReleased(const std::future<void>& caller) {
+        while (caller.wait_for(1ms) != std::future_status::ready) {
+            Step();
+        }
+    }
+
+    Ref<DispatcherHelper> Dispatcher = Scenes::Active().Add<DispatcherHelper>();
+};
+
+TEST_F(DispatcherTest, InvokeReturnsOnceTheMainThreadHasRunOrFailedTheAction) {
+    Scenes::Active().Add<DispatcherHelper>();
+    EXPECT_EQ(Scenes::FindAll<DispatcherHelper>().size(), 1u);
+
+    bool onMainThread = false;
+    StepUntilReleased(InvokeFromAnotherThread([&] { onMainThread = DispatcherHelper::isMainThread(); }));
+    EXPECT_TRUE(onMainThread);
+
+    StepUntilReleased(InvokeFromAnotherThread([] { throw std::runtime_error("on purpose"); }));
+    EXPECT_EQ(Logged.Count("on purpose"), 1);
+    Logged.Clear();
+}
+
+TEST_F(DispatcherTest, ACallerIsReleasedWhenTheDispatcherGoesAndItsActionNeverRuns) {
+    const std::future<void> caller = InvokeFromAnotherThread([] { ADD_FAILURE() << "ran after its caller had left"; });
+    EXPECT_EQ(caller.wait_for(50ms), std::future_status::timeout);
+    Dispatcher->DestroyNow();
+    caller.wait();
+
+    DispatcherHelper::Invoke([] { ADD_FAILURE() << "ran without a dispatcher"; });
+    EXPECT_TRUE(Logged.Has("No Dispatcher exists in the scene. Actions will not be invoked!"));
+    Scenes::Active().Add<DispatcherHelper>();
+    Step(2);
+}
+
+TEST_F(DispatcherTest, TheSecondQueueReportsSuccessAndFailure) {
+    std::future<bool> good = MainThreadDispatcher::Instance()->EnqueueAsync([] {});
+    std::future<bool> bad =
+        MainThreadDispatcher::Instance()->EnqueueAsync([] { throw std::range_error("on purpose"); });
+    Step();
+    EXPECT_TRUE(good.get());
+    EXPECT_THROW(bad.get(), std::range_error);
+}
+
+} // namespace
