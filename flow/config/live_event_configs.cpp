@@ -1,9 +1,27 @@
 #include "flow/config/live_event_configs.h"
 
 #include "flow/config/remote_config_controller.h"
+#include "framework/localization/localization_manager.h"
 
 using namespace std::chrono_literals;
 using Orvane::Story::LocalizedText;
+
+namespace {
+
+struct TimeUnit {
+    std::chrono::seconds Length;
+    std::string_view TextCode;
+};
+/// The texts are plurals, so a unit is only used when there are two of it.
+constexpr std::array LARGER_UNITS{TimeUnit{24h, "DAYS"}, TimeUnit{1h, "HOURS"}, TimeUnit{1min, "MINUTES"}};
+constexpr TimeUnit SMALLEST_UNIT{1s, "SECONDS"};
+
+TimeUnit UnitFor(std::chrono::seconds span) {
+    const auto fitting = std::ranges::find_if(LARGER_UNITS, [span](TimeUnit unit) { return span >= 2 * unit.Length; });
+    return fitting == LARGER_UNITS.end() ? SMALLEST_UNIT : *fitting;
+}
+
+} // namespace
 
 void LiveEventConfigs::Fields(Archive& archive) {
     AbstractConfig::Fields(archive);
@@ -41,4 +59,45 @@ std::optional<std::chrono::seconds> LiveEventConfigs::TimeLeft() const {
 
 bool LiveEventConfigs::IsRunning() const {
     return TimeLeft().has_value();
+}
+
+std::string LiveEventConfigs::RemainingDuration() const {
+    const std::optional<std::chrono::seconds> left = TimeLeft();
+    if (!left) {
+        return {};
+    }
+    const TimeUnit unit = UnitFor(*left);
+    return fmt::format("{0} {1}", *left / unit.Length, LocalizationManager::GetMessage(unit.TextCode));
+}
+
+std::string LiveEventConfigs::LanguageCode() {
+    return LocalizationManager::Language();
+}
+
+std::string LiveEventConfigs::EventTitle() const {
+    return TextIn(LanguageCode(), LocalizedEventTitles);
+}
+
+std::string LiveEventConfigs::EventTitleInEnglish() const {
+    return TextIn("en", LocalizedEventTitles);
+}
+
+std::vector<std::string> LiveEventConfigs::Excerpts() const {
+    std::vector<std::string> excerpts;
+    for (const LocalizedExcerpt& excerpt : LocalizedExcerpts) {
+        std::string text = TextIn(LanguageCode(), excerpt.Texts);
+        if (!text.empty()) {
+            excerpts.push_back(std::move(text));
+        }
+    }
+    return excerpts;
+}
+
+std::string LiveEventConfigs::TextIn(const std::string& language, const std::vector<LocalizedText>& texts) const {
+    const auto found = std::ranges::find(texts, language, &LocalizedText::LanguageCode);
+    if (found == texts.end() || found->Text.empty()) {
+        LogError("No Translation: " + language);
+        return {};
+    }
+    return found->Text;
 }

@@ -1,0 +1,209 @@
+#include "flow/save/player_save.h"
+#include "framework/save/cloud_save_service.h"
+#include "platform/desktop.h"
+#include "platform/platform.h"
+#include "tests/support/failing_files.h"
+#include "tests/support/stage_test.h"
+
+using Orvane::Save::CloudSaveData;
+using Platform::Path;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+PlayerSave& PlaceSave(Stage& stage) {
+    return stage.Build([](Object& root) -> PlayerSave& { return root.Add<PlayerSave>(); });
+}
+
+void Complete(CloudSaveData& data, int level) {
+    data.LevelPackagesSave.GetPack("0").GetLevel(level).IsCompleted = true;
+}
+
+std::string SaveWithLevel(int level) {
+    CloudSaveData data;
+    Complete(data, level);
+    return PlayerSave::GetEncryptedString(&data);
+}
+
+class CountingStore : public ISaveService {
+public:
+    std::string GetSave() const override { return Text; }
+    void SetSave(const std::string& data) override {
+        Text = data;
+        ++Writes;
+    }
+
+    std::string Text;
+    int Writes = 0;
+};
+
+class PlayerSaveTest : public StageTest {
+protected:
+    /// Ends just after the cloud write that follows the start.
+    void Initialize(std::string storedProgress = {}) {
+        auto cloud = std::make_unique<CountingStore>();
+        auto local = std::make_unique<CountingStore>();
+        Cloud = cloud.get();
+        Local = local.get();
+        Cloud->Text = std::move(storedProgress);
+        Save.Initialize(std::move(cloud), std::move(local));
+        ASSERT_TRUE(WaitUntil([&] { return Cloud->Writes == 1; }));
+    }
+
+    PlayerSave& Save = PlaceSave(*this);
+    Ref<CountingStore> Cloud;
+    Ref<CountingStore> Local;
+};
+
+TEST_F(PlayerSaveTest, ChangesAreGatheredIntoOneWriteOfTheirOwnRecord) {
+    Initialize();
+    Save.SetMusicEnabled(false);
+    Save.SetSoundsEnabled(false);
+    Save.SetShownRotateFTUE(true);
+    Step();
+    EXPECT_EQ(Local->Writes, 1);
+    Wait(0.9);
+    Save.SetTotalWhisperCollected(4);
+    EXPECT_EQ(Cloud->Writes, 1);
+    Wait(3);
+    EXPECT_EQ(Cloud->Writes, 2);
+    EXPECT_EQ(Local->Writes, 1);
+    EXPECT_EQ(PlayerSave::GetDecryptedObject<CloudSaveData>(Cloud->Text).TotalWhisperCollected, 4);
+}
+
+TEST_F(PlayerSaveTest, AWriteAskedForEarlyOrByAChangeHandlerIsNotDropped) {
+    Save.SetMusicEnabled(false);
+    Step(2);
+    EXPECT_EQ(Logged.Count("PlayerSave not initialized."), 2);
+    PlayerSave::OnChange.Add([this] {
+        if (!Save.HintsTutorialShown()) {
+            Save.SetHintsTutorialShown(true);
+        }
+    });
+    Initialize();
+    EXPECT_EQ(Local->Writes, 2);
+}
+
+TEST_F(PlayerSaveTest, OnlyProgressFromTheCloudIsAnnouncedAsNewer) {
+    std::vector<std::string> heard;
+    PlayerSave::OnNewerSave.Add([&] { heard.push_back("newer"); });
+    PlayerSave::OnCloudDataSync.Add([&] { heard.push_back("sync"); });
+    Initialize(SaveWithLevel(1));
+    EXPECT_THAT(heard, IsEmpty());
+
+    Cloud->OnSaveSync.Raise(SaveWithLevel(1), "cloud");
+    Cloud->OnSaveSync.Raise(SaveWithLevel(2), "cloud");
+    EXPECT_THAT(heard, ElementsAre("sync", "newer", "sync"));
+}
+
+TEST_F(PlayerSaveTest, UnreadableTextsAreReportedAndCostNoProgress) {
+    Initialize(SaveWithLevel(1));
+    const std::string before = Json::Write(Save.CloudSaveData);
+    const std::string unreadable[] = {
+        SaveWithLevel(2).substr(0, 200),
+        "\xff\xfe not a save",
+        StringEncrypt::Encrypt(std::string(100'000, '[')),
+        StringEncrypt::Encrypt(R"({"UaSource": "half", "InfiniteSaveData": 3})"),
+        StringEncrypt::Encrypt(R"({"TotalWhisperCollected": 99999999999})"),
+    };
+    for (const std::string& text : unreadable) {
+        Logged.Clear();
+        Cloud->OnSaveSync.Raise(text, "cloud");
+        EXPECT_THAT(Logged.Errors(), ElementsAre("Invalid encrypted player save: " + text,
+                                                 StartsWith("Invalid decrypted player save: ")));
+        EXPECT_EQ(Json::Write(Save.CloudSaveData), before);
+    }
+}
+
+/// One run of the game on one of a player's devices, with real folders.
+class Device : public Stage {
+public:
+    Device(const Path& home, const std::string& name, bool online = true) : Save(PlaceSave(*this)) {
+        Platform::Desktop::Install({.DataFolder = home / name, .CloudFolder = home / "cloud", .SettingsFolder = home});
+        if (online) {
+            Platform::GameServices::Current().SignIn();
+        }
+        Save.Initialize(std::make_unique<CloudSaveService>(PlayerSave::CLOUD_KEY, PlayerSave::CLOUD_KEY),
+                        std::make_unique<PlayerPrefsService>(PlayerSave::LOCAL_KEY));
+    }
+
+    void Win(int level) {
+        Complete(Save.CloudSaveData, level);
+        Save.SaveToCloud();
+    }
+
+    std::vector<int> Won() {
+        std::vector<int> levels;
+        for (const auto& level : Save.LevelPackagesSave().GetPack("0").Levels) {
+            levels.push_back(level.LevelID);
+        }
+        return levels;
+    }
+
+    PlayerSave& Save;
+};
+
+std::vector<int> WonAfterSyncing(const Path& home, const std::string& name) {
+    Device device(home, name);
+    device.Wait(2);
+    return device.Won();
+}
+
+/// Both devices play offline. The first then syncs, and the second syncs while its Nth use of the cloud fails.
+/// Returns whether there was an Nth.
+bool SyncWithAFailure(const std::string& first, const std::string& second, int n) {
+    const TempFolder home;
+    Device(home.Path, "phone", false).Win(1);
+    Device(home.Path, "tablet", false).Win(2);
+    WonAfterSyncing(home.Path, first);
+
+    int uses = 0;
+    {
+        Device device(home.Path, second);
+        Platform::Files::Install<FailingFiles>().Fails = [&](const auto& next) {
+            return next.Subject.string().starts_with((home.Path / "cloud").string()) && ++uses == n;
+        };
+        device.Wait(5);
+    }
+    EXPECT_THAT(WonAfterSyncing(home.Path, second), ElementsAre(1, 2));
+    EXPECT_THAT(WonAfterSyncing(home.Path, first), ElementsAre(1, 2));
+    return uses >= n;
+}
+
+TEST(TwoDevices, BothEndWithTheUnionWhicheverStartsAndWhateverFails) {
+    for (const auto& [first, second] : {std::pair("phone", "tablet"), std::pair("tablet", "phone")}) {
+        int n = 1;
+        while (SyncWithAFailure(first, second, n) && !HasFailure()) {
+            ++n;
+        }
+        EXPECT_FALSE(HasFailure()) << first << " first, failing use " << n;
+        EXPECT_GT(n, 4) << "signing in, opening, reading and writing must each have failed";
+    }
+}
+
+TEST(TwoDevices, WhatIsDueIsWrittenHoweverTheGameIsLeft) {
+    const std::pair<const char*, std::function<void(Device&)>> exits[] = {
+        {"quit", [](Device& device) { device.Host.Shutdown(); }},
+        {"suspended", [](Device&) { Application::SetPaused(true); }},
+        {"scene left", [](Device& device) { device.Save.Owner().DestroyNow(); }},
+    };
+    for (const auto& [name, leave] : exits) {
+        SCOPED_TRACE(name);
+        const TempFolder home;
+        const TempFolder afterLeaving;
+        {
+            Device device(home.Path, "phone");
+            device.Wait(1.2);
+            device.Win(1);
+            device.Save.SetMusicEnabled(false);
+            leave(device);
+            std::filesystem::copy(home.Path, afterLeaving.Path, std::filesystem::copy_options::recursive);
+        }
+        EXPECT_THAT(WonAfterSyncing(afterLeaving.Path, "tablet"), ElementsAre(1));
+        EXPECT_FALSE(Device(afterLeaving.Path, "phone").Save.MusicEnabled());
+    }
+}
+
+} // namespace

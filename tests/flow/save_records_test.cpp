@@ -1,0 +1,104 @@
+#include "flow/save/save_data.h"
+#include "tests/support/stage_test.h"
+
+using namespace Orvane::Save;
+using testing::ElementsAre;
+
+namespace {
+
+class SaveRecordsTest : public StageTest {};
+
+struct MergeCase {
+    const char* Field;
+    const char* Own;
+    const char* Incoming;
+    const char* Merged;
+    bool IsNewer = false;
+};
+
+const MergeCase MERGE_CASES[] = {
+    {"LevelPackagesSave", R"({"LevelPackagesSaveData": [{"PackageID": "t"}]})",
+     R"({"LevelPackagesSaveData": [{"PackageID": "10"}, {"PackageID": "2", "IsUnlocked": true}]})",
+     R"({"LevelPackagesSaveData": [{"PackageID": "t"}, {"PackageID": "2", "IsUnlocked": true}, {"PackageID": "10"}]})",
+     true},
+    {"LevelPackagesSave",
+     R"({"LevelPackagesSaveData": [{"Levels": [{"LevelID": 3, "FirefliesCollected": 1, "IsCompleted": true}]}]})",
+     R"({"LevelPackagesSaveData": [{"Levels": [{"LevelID": 3, "FirefliesCollected": 2}, {"LevelID": 1}]}]})",
+     R"({"LevelPackagesSaveData": [{"Levels": [{"LevelID": 1},
+                                               {"LevelID": 3, "FirefliesCollected": 2, "IsCompleted": true}]}]})",
+     true},
+    {"LevelPackagesSave", R"({"LevelPackagesSaveData": [{"IsUnlocked": true, "Levels": [{"FirefliesCollected": 3}]}]})",
+     R"({"LevelPackagesSaveData": [{"Levels": [{"FirefliesCollected": 1}]}]})",
+     R"({"LevelPackagesSaveData": [{"IsUnlocked": true, "Levels": [{"FirefliesCollected": 3}]}]})"},
+    {"InfiniteSaveData", R"({"InfiniteLevelSaveData": [{"StarsCollected": 3}]})",
+     R"({"InfiniteLevelSaveData": [{"StarsCollected": 1, "IsCompleted": true}, {"LevelID": 9, "StarsCollected": 2}]})",
+     R"({"InfiniteLevelSaveData": [{"StarsCollected": 3, "IsCompleted": true}, {"LevelID": 1, "StarsCollected": 2}]})",
+     true},
+    {"CollectiblesSave", R"({"PolaroidsData": [{"State": 1, "ElementsData": [{"CurrentState": 3}, {}]}]})",
+     R"({"CurrentPolaroid": 1, "PolaroidsData": [{"CurrentElement": 1, "ElementsData": [{"CollectedFireflies": 4}]}, {}]})",
+     R"({"CurrentPolaroid": 1, "PolaroidsData": [
+         {"CurrentElement": 1, "State": 1, "ElementsData": [{"CurrentState": 3, "CollectedFireflies": 4}, {}]}, {}]})"},
+    {"PowerUpsSaveData", R"({"PowerUpsData": [{"PowerUpType": 1, "Inventory": 3}, {"Inventory": 2}]})",
+     R"({"PowerUpsData": [{"PowerUpType": 1, "Inventory": 0}]})",
+     R"({"PowerUpsData": [{"PowerUpType": 1, "Inventory": 0}, {"Inventory": 2}]})"},
+    {"LiveEventSaveData",
+     R"({"EventStartDateTime": "2030-01-01 00:00:00", "ExcerptsCollected": [1], "TotalWhispersCollected": 9})",
+     R"({"EventStartDateTime": "2030-01-01 00:00:01", "ExcerptsCollected": [2], "TotalWhispersCollected": 1})",
+     R"({"EventStartDateTime": "2030-01-01 00:00:01", "ExcerptsCollected": [2], "TotalWhispersCollected": 9})"},
+    {"LiveEventSaveData", R"({"EventStartDateTime": "2030-01-01 00:00:00"})",
+     R"({"EventStartDateTime": "2030-01-01 00:00:00", "HasCompleted": true})",
+     R"({"EventStartDateTime": "2030-01-01 00:00:00"})"},
+    {"LiveEventSaveData", R"({"EventStartDateTime": "2030-01-01 00:00:00"})",
+     R"({"EventStartDateTime": "2031-02-30 00:00:00", "Title": "No such day"})",
+     R"({"EventStartDateTime": "2030-01-01 00:00:00"})"},
+    {"LiveEventSaveData", R"({"Title": "Undated"})", R"({"Title": "Stored"})", R"({"Title": "Stored"})"},
+    {"RateSaveData", R"({"LastRateMessageShown": 8})", R"({"Enabled": false})",
+     R"({"Enabled": false, "LastRateMessageShown": 8})"},
+    {"NotificationsSaveData", R"({"NotificationsClicked": [5]})", R"({"NotificationsClicked": [2, 5, 2]})",
+     R"({"NotificationsClicked": [5, 2]})"},
+    {"FTUESaveData", R"({"ShownHTCFTUE": true})", R"({"LiveEventFTUE": true})",
+     R"({"ShownHTCFTUE": true, "LiveEventFTUE": true})"},
+    {"UaSource", R"("own")", R"("")", R"("own")"},
+    {"UaSource", R"("own")", R"("other")", R"("other")"},
+    {"TotalWhisperCollected", "7", "3", "7"},
+    {"IsPlayingExpedition", "true", "false", "true"},
+};
+
+TEST_F(SaveRecordsTest, EachFieldMergesByItsOwnRule) {
+    for (const MergeCase& merge : MERGE_CASES) {
+        SCOPED_TRACE(merge.Incoming);
+        const auto saveWith = [&](const char* value) {
+            return Json::Read<CloudSaveData>(fmt::format("{{\"{0}\": {1}}}", merge.Field, value));
+        };
+        CloudSaveData own = saveWith(merge.Own);
+        ASSERT_NE(Json::Write(own), Json::Write(CloudSaveData())) << "the case names a field that is not stored";
+        EXPECT_EQ(own.Merge(saveWith(merge.Incoming)), merge.IsNewer);
+        EXPECT_EQ(Json::Write(own), Json::Write(saveWith(merge.Merged)));
+    }
+}
+
+TEST_F(SaveRecordsTest, AMergeLogsWhatChanged) {
+    CloudSaveData incoming;
+    incoming.CollectiblesSave.CurrentPolaroid = 1;
+    CloudSaveData().Merge(incoming);
+    for (const char* line : {"False at LevelPacks", "True at Collectibles", "False at UaSource",
+                             "True at WhisperEventSaveData", "True at FTUESaveData", "False at InfiniteSaveData"}) {
+        EXPECT_TRUE(Logged.Has(fmt::format("[PlayerSaveData] Merge is {0}", line))) << line;
+    }
+}
+
+TEST_F(SaveRecordsTest, PayingMovesThroughTheElementsAndStopsAtTheLast) {
+    CollectiblesSaveData save;
+    save.GetPolaroidElement(0, 1);
+    save.GetPolaroidElement(1, 0);
+    std::vector<std::pair<int, int>> visited;
+    for (int step = 0; step < 3; ++step) {
+        save.SetNextElement();
+        visited.emplace_back(save.CurrentPolaroid, save.GetCurrentPolaroid()->CurrentElement);
+        EXPECT_EQ(save.CurrentElement()->CurrentState, PolaroidElementState::Locked);
+    }
+    EXPECT_THAT(visited, ElementsAre(std::pair(0, 1), std::pair(1, 0), std::pair(1, 0)));
+    EXPECT_EQ(Logged.Count("No Next Polaroid"), 1);
+}
+
+} // namespace

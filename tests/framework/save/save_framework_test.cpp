@@ -1,0 +1,146 @@
+#include "framework/prefs/ph_player_prefs.h"
+#include "framework/prefs/session_tracker.h"
+#include "framework/save/class_object.h"
+#include "framework/save/cloud_save_service.h"
+#include "framework/save/save_system.h"
+#include "framework/save/string_encrypt.h"
+#include "platform/game_services/folder_game_services.h"
+#include "platform/platform.h"
+#include "platform/storage/file_preferences.h"
+#include "tests/support/failing_files.h"
+#include "tests/support/stage_test.h"
+
+using namespace Platform;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+TEST(StringEncrypt, StoredTextsStayReadable) {
+    EXPECT_EQ(StringEncrypt::Encrypt("aaaaaaaa~"), "2.0defghijd\u0082");
+    EXPECT_EQ(StringEncrypt::Decrypt("2.0defghijd\u0082"), "aaaaaaaa~");
+    EXPECT_EQ(StringEncrypt::Decrypt("ab"), "aa") << "the form before the tag";
+}
+
+TEST(StringEncrypt, AnyTextComesBack) {
+    // The last three shift into a surrogate, out of a pair, and round the end of the units.
+    for (const std::string_view text : {"", "2.0", "olá 灯 🏮", "\uD7FF\uD7FF", "\U0010FFFF\U000103FF", "\uFFFF"}) {
+        EXPECT_EQ(StringEncrypt::Decrypt(StringEncrypt::Encrypt(text)), text);
+    }
+}
+
+class SaveFrameworkTest : public StageTest {
+protected:
+    SaveFrameworkTest() {
+        Folders::Current().Data = Folder.Path;
+        Folders::Current().Cloud = Folder.Path / "cloud";
+    }
+
+    TempFolder Folder;
+    FailingFiles& Disk = Files::Install<FailingFiles>();
+};
+
+TEST_F(SaveFrameworkTest, OnlyTheFirstLaunchIsAnnouncedAndItsCountWaitsForTheNextFlush) {
+    Preferences::Install<FilePreferences>(Folder.Path);
+    int announced = 0;
+    SessionTracker::OnFirstBoot.Add([&] { ++announced; });
+    for (int launch = 0; launch < 2; ++launch) {
+        Build([](Object& root) { root.Add<SessionTracker>(); });
+        Step();
+        EXPECT_EQ(announced, 1);
+    }
+    EXPECT_FALSE(FilePreferences(Folder.Path).HasKey("session"));
+
+    PhPlayerPrefs::SetBool("consent_asked", true);
+    const FilePreferences stored(Folder.Path);
+    EXPECT_EQ(stored.GetInt("session"), 2);
+    EXPECT_EQ(stored.GetInt("consent_asked"), 1);
+}
+
+struct Lantern {
+    std::string Name;
+    std::shared_ptr<int> Oil;
+    RECORD_FIELDS(Name, Oil)
+};
+
+TEST_F(SaveFrameworkTest, ACloneIsEqualAndSharesNothing) {
+    const Lantern source{"brass", std::make_shared<int>(3)};
+    const Lantern clone = ClassObject::Clone(source);
+    EXPECT_TRUE(ClassObject::Compare(source, clone));
+    ++*clone.Oil;
+    EXPECT_FALSE(ClassObject::Compare(source, clone));
+
+    struct Unlisted {};
+    EXPECT_EQ(ClassObject::Clone(std::shared_ptr<Lantern>()), nullptr);
+    EXPECT_THROW(ClassObject::Clone(std::shared_ptr<Unlisted>()), std::invalid_argument);
+}
+
+TEST_F(SaveFrameworkTest, StoredObjectsComeBackAndMissingOnesAreReported) {
+    EXPECT_EQ(SaveSystem::Load<int>("level.current"), 0);
+    EXPECT_EQ(SaveSystem::LoadResource<Lantern>("Nowhere"), nullptr);
+    EXPECT_THAT(Logged.Errors(), ElementsAre("Save not found in " + Folder.Path.string() + "/saveslevel.current",
+                                             "Did not find asset at Path: Nowhere"));
+
+    SaveSystem::Save(7, "level.current");
+    SaveSystem::Save(Lantern{"tin"}, "/lantern", "/things");
+    EXPECT_TRUE(SaveSystem::SaveExists("level.current"));
+    EXPECT_EQ(SaveSystem::Load<int>("level.current"), 7);
+    EXPECT_EQ(SaveSystem::Load<Lantern>("/lantern", "/things").Name, "tin");
+
+    Disk.Write(Folder.Path / "things/lantern.bytes", "{");
+    EXPECT_THROW(SaveSystem::Load<Lantern>("/lantern", "/things"), JsonError);
+}
+
+class CloudSaveServiceTest : public SaveFrameworkTest {
+protected:
+    CloudSaveServiceTest() {
+        Disk.Replace(CloudFile, "from another device");
+        Service.OnSaveSync.Add([this](const std::string& data, std::string_view) { Delivered.push_back(data); });
+    }
+
+    void SignIn() {
+        GameServices::Current().SignIn();
+        Step(5);
+    }
+
+    const Path CloudFile = FolderGameServices::FileOf("Game");
+    CloudSaveService Service{"Game", "key"};
+    std::vector<std::string> Delivered;
+};
+
+TEST_F(CloudSaveServiceTest, NothingIsWrittenUntilAReadSucceedsAndRetriesSlowDown) {
+    std::vector<long> attempts;
+    Disk.Fails = [&](const auto& next) {
+        if (next.What == FailingFiles::Kind::Read) {
+            attempts.push_back(static_cast<long>(Clock::RealTime()));
+        }
+        return next.What == FailingFiles::Kind::Read;
+    };
+    SignIn();
+    Service.SetSave("a new device's empty save");
+    Wait(200);
+    EXPECT_THAT(attempts, ElementsAre(0, 1, 3, 7, 15, 31, 63, 127, 191));
+    EXPECT_EQ(DiskFiles().Read(CloudFile), "from another device");
+    EXPECT_EQ(Service.GetSave(), "a new device's empty save");
+    EXPECT_THAT(Delivered, IsEmpty());
+
+    Disk.Fails = [](const auto&) { return false; };
+    Wait(CloudSaveService::LONGEST_RETRY_PAUSE);
+    EXPECT_THAT(Delivered, ElementsAre("from another device"));
+}
+
+TEST_F(CloudSaveServiceTest, ASignInReadsUntilTheFirstWriteAndWritesAfterIt) {
+    SignIn();
+    SignIn();
+    EXPECT_THAT(Delivered, ElementsAre("from another device"));
+
+    Service.SetSave("merged");
+    Step(5);
+    EXPECT_EQ(Disk.Read(CloudFile), "merged");
+    Disk.Replace(CloudFile, "changed meanwhile");
+    SignIn();
+    EXPECT_EQ(Disk.Read(CloudFile), "merged");
+    EXPECT_EQ(Delivered.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The readers of outside text, each behind a function that takes any bytes and throws std::logic_error when a promise
+// is broken. They need a run. The `fuzz` preset makes a libFuzzer program of each, named after its corpus:
+//
+//     cmake --preset fuzz && cmake --build --preset fuzz
+//     mkdir found && build/fuzz/bin/fuzz-save found tests/fuzz/corpus/save -max_total_time=60
+//
+// An input that finds a fault goes into the corpus, which the ordinary tests replay.
+
+#include <array>
+#include <string_view>
+
+void FuzzPreferences(std::string_view bytes);
+void FuzzSave(std::string_view bytes);
+void FuzzRemote(std::string_view bytes);
+
+struct FuzzTarget {
+    std::string_view Name;
+    void (*Run)(std::string_view bytes);
+};
+
+inline constexpr std::array FUZZ_TARGETS{
+    FuzzTarget{"preferences", FuzzPreferences},
+    FuzzTarget{"save", FuzzSave},
+    FuzzTarget{"remote", FuzzRemote},
+};
