@@ -6,6 +6,7 @@
 #include "gameplay/cells/grouped_cells.h"
 #include "gameplay/cells/plain_cells.h"
 #include "gameplay/grid/grid_line.h"
+#include "gameplay/line/line_looks.h"
 
 using namespace ColorTags;
 
@@ -144,6 +145,7 @@ Node& DressTerminal(Node& node) {
     CellRig rig(node);
     rig.Picture("diamond", BACKGROUND_DARK, 0.92f);
     DressObjective(rig, "terminal", 1);
+    BuildHTCConnector(node.Owner());
     return node;
 }
 

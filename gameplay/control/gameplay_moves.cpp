@@ -12,6 +12,9 @@ namespace {
 
 /// A drag from a terminal must point nearer than this to an end cell, in degrees.
 constexpr float JUMP_ANGLE = 60;
+/// How much nearer to its new cell than to its old one the head must be. The cells' touch targets meet, and a finger
+/// that trembles on the border must not step to and fro.
+constexpr float STEP_MARGIN = 0.1f;
 
 Direction AlongAxis(float offset, float deadZone, Direction positive) {
     if (std::abs(offset) <= deadZone) {
@@ -168,7 +171,9 @@ void GameplayController::SeatHead(bool forward) {
 
 /// Makes the step once the head lies over the cell that it is heading for. A jump passes over any others.
 void GameplayController::TryConnectNodes(Direction direction, bool forward, INode& nodeTo) {
-    if (!IsPositionOverNode(LineController->GetLinePosition(LAST_POINT), forward) || HoverNode != &nodeTo) {
+    const Vec2 head = LineController->GetLinePosition(LAST_POINT);
+    if (!IsPositionOverNode(head, forward) || HoverNode != &nodeTo ||
+        glm::distance(head, ConnectedNode->Centre()) - glm::distance(head, nodeTo.Centre()) < STEP_MARGIN) {
         return;
     }
     if (!forward) {
