@@ -136,8 +136,9 @@ void Node::OnConnected(bool isIn) {
 
 void Node::DisconnectToPrevious() {
     if (INode* previous = PreviousNode()) {
-        previous->Disconnected(true);
+        // First, so that a double line no longer counts the join that is being taken back.
         m_ConnectedNodes.pop_back();
+        previous->Disconnected(true);
         Disconnected(false);
     }
     StopAllRoutines();

@@ -26,5 +26,6 @@ GridManager& BuildGrid(Object& parent) {
     manager.GridParent = board;
     manager.RowPrefab = {"Row", BuildRow};
     manager.NodePrefabsConfig = NodePrefabsConfig::Shipped();
+    Resources::Register<NodePrefabsConfig>(std::string(NodePrefabsConfig::RESOURCE), NodePrefabsConfig::Shipped);
     return manager;
 }

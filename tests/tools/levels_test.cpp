@@ -1,0 +1,123 @@
+#include "gameplay/rules/board.h"
+#include "platform/storage/files.h"
+#include "tests/support/source_root.h"
+#include "tests/support/stage_test.h"
+#include "tools/levels/level_importer.h"
+#include "tools/toolbox.h"
+
+#include <sstream>
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr std::string_view ASSET = "assets/Game Data.json";
+
+using ShippedLevels = StageTest;
+
+TEST_F(ShippedLevels, AreWhatTheirSourcesGive) {
+    EXPECT_TRUE(Resources::ReadFile(ASSET) == ImportLevels()) << "run: orvane-tools import levels";
+}
+
+TEST_F(ShippedLevels, AreWonByTheirSolutionsWithThreeFirefliesEach) {
+    for (const Package& pack : Resources::Load<GameData>(GameData::RESOURCE)->PackagesData.Packages) {
+        for (const GameplayData& level : pack.Playable ? pack.Levels : std::vector<GameplayData>()) {
+            const Verdict verdict = PlaySolution(level.GridData, level.GuideData.Solution);
+            EXPECT_TRUE(verdict.Won) << pack.ID << ", " << level.LevelNumber;
+            EXPECT_EQ(verdict.Collected, pack.ID == LevelID::TUTORIAL_PACK ? 0 : 3)
+                << pack.ID << ", " << level.LevelNumber;
+        }
+    }
+}
+
+/// Runs the tools on a copy of what levels are made from.
+class LevelTools : public testing::Test {
+protected:
+    static constexpr std::string_view SOURCE = R"(pack a
+level 7
+mood      Terraces / Plum
+backdrop  harbour_quay
+dialogues one two
+board  0   1   2   3
+    1  .   . # W1  E  // a comment
+           #
+    0  S  (|)  W1
+solution  R2 2,1 R)";
+
+    LevelTools() {
+        std::filesystem::create_directory(Content.Path / "assets");
+        for (const char* part : {"backdrops", "pictures", "assets/Scriptable Objects"}) {
+            std::filesystem::create_directory_symlink(SourceRoot() / "content" / part, Content.Path / part);
+        }
+    }
+
+    int Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"orvane-tools", "--content", Content.Path});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        Out.str("");
+        Errors.str("");
+        return RunTools(static_cast<int>(argv.size()), argv.data(), Out, Errors);
+    }
+
+    /// Imports the source with one change made to it.
+    int Import(std::string_view from = "", std::string_view to = "") {
+        std::string source(SOURCE);
+        source.replace(source.find(from), from.size(), to);
+        Platform::DiskFiles().Replace(Content.Path / "levels/a.txt", source);
+        return Run({"import", "levels"});
+    }
+
+    std::optional<std::string> Asset() const { return Platform::DiskFiles().Read(Content.Path / ASSET); }
+
+    TempFolder Content;
+    std::ostringstream Out;
+    std::ostringstream Errors;
+};
+
+TEST_F(LevelTools, ImportADrawingAndPrintItAsOneLine) {
+    ASSERT_EQ(Import(), 0) << Errors.str();
+    ASSERT_EQ(Run({"levels", "a"}), 0);
+    EXPECT_EQ(std::ranges::count(Out.str(), '\n'), 1);
+    EXPECT_THAT(Out.str(), testing::StartsWith(R"({"LevelNumber":7,"GridData":{"GridWidth":4,"GridHeight":2,)"));
+    EXPECT_THAT(Out.str(), HasSubstr(R"({"Position":[1,1],"Type":0,"PointingDirections":[],"NavDirections":[4],)"));
+    EXPECT_THAT(Out.str(), HasSubstr(R"("LocationID":1,"MoodID":1,"Presets":[{"Category":)"));
+    EXPECT_THAT(Out.str(), HasSubstr(R"("Dialogues":[{"ID":"one"},{"ID":"two"}]},"GuideData":{"Solution":[{"x":0,)"));
+
+    EXPECT_NE(Run({"levels", "b"}), 0);
+    EXPECT_EQ(Errors.str(), "orvane-tools: there is no pack \"b\"\n");
+}
+
+TEST_F(LevelTools, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
+    ASSERT_EQ(Import(), 0) << Errors.str();
+    const std::optional<std::string> before = Asset();
+    const std::tuple<const char*, const char*, const char*> faults[]{
+        {"pack a", "", "2: a file begins"},
+        {"level 7", "level seven", "2: expected 'level NUMBER'"},
+        {"Plum", "Prune", "3: the palette has no"},
+        {"harbour_quay", "nowhere", "4: "},
+        {"dialogues", "dialog", "5: expected mood"},
+        {"0   1   2", "0   2   1", "6: the columns"},
+        {"1  .", "1\t.", "7: a tab"},
+        {"1  .", "2  .", "7: this should be row 1"},
+        {"  E ", "   E", "7: 'E' does not stand"},
+        {"(|)", "(+)", "9: '(+)' is not a cell"},
+        {"W1  E", "W2  E", "2: Wifi group 1 needs two"},
+        {"W1  E", "W1  .", "2: a board has exactly one End"},
+        {"1  .", "1  *", "10: the solution collects 0 of 1"},
+        {"R2", "R9", "10: 'R9' leaves the board"},
+        {"R2", "right", "10: 'right' is not a move"},
+        {"R2", "U R2", "10: the line cannot go from 1,1 to 2,1"},
+        {"2,1 R", "2,1", "10: the solution stops short"},
+        {"2,1 R", "2,1 R\nlevel 7", "11: the pack already has"},
+    };
+    for (const auto& [from, to, complaint] : faults) {
+        EXPECT_NE(Import(from, to), 0) << to;
+        EXPECT_THAT(Errors.str(), HasSubstr(fmt::format("a.txt:{0}", complaint)));
+        EXPECT_TRUE(Asset() == before) << to;
+    }
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "gameplay/content/packages_data.h"
+
+#include <filesystem>
+
+/// The text of the "Game Data" asset, from the level sources in a folder; with none given, the content's own.
+/// Every level of a playable pack is checked, and its solution played. Moods and backdrops are looked up in the
+/// content, so a run must be under way. Throws at the first fault, naming its file and line.
+std::string ImportLevels(const std::filesystem::path& folder = {});
