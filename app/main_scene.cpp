@@ -10,6 +10,7 @@
 #include "framework/diagnostics/fps_display.h"
 #include "framework/popups/system_back.h"
 #include "framework/prefs/session_tracker.h"
+#include "framework/screen/canvas_fitting.h"
 #include "framework/ui/kit.h"
 #include "gameplay/audio/audio_builders.h"
 #include "gameplay/gameplay_screen.h"
@@ -34,6 +35,7 @@ void BuildManagers(Object& managers) {
     managers.Child("Input").Add<InputManager>();
     managers.Child("Back Key").Add<SystemBackManager>();
     managers.Child("Quality Check").Add<QualityCheck>();
+    managers.Child("Tablet Scaler").Add<PhoneToTabletCanvasScaler>();
     BuildAudio(managers);
     BuildMoodControllers(managers);
 }

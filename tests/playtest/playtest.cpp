@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/ui/showing.h"
+#include "platform/device/browser.h"
 
 namespace {
 
