@@ -30,7 +30,7 @@ void BuildManagers(Object& managers) {
     managers.Child("Session Tracker").Add<SessionTracker>();
     managers.Child("Story Progress").Add<LevelPacksModel>();
     managers.Child("Infinite Progress").Add<InfiniteLevelModel>();
-    managers.Child("Remote Config").Add<RemoteConfigController>();
+    BuildRemoteConfig(managers);
     managers.Child("Level Manager").Add<LevelManager>();
     managers.Child("Input").Add<InputManager>();
     managers.Child("Back Key").Add<SystemBackManager>();

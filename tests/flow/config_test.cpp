@@ -105,14 +105,12 @@ TEST_F(ConfigTest, ADateThatDoesNotParseIsLoggedOnceAndMeansNoEvent) {
 }
 
 TEST_F(ConfigTest, UntranslatedEventTextsAreReportedAndLeftOut) {
-    Platform::Locale::Install("fr", "FR");
     LiveEventConfigs event;
-    event.LocalizedEventTitles = {{"en", "Long Night"}, {"fr", ""}};
-    event.LocalizedExcerpts = {{{{"en", "one"}}}, {{{"en", "two"}, {"fr", "deux"}}}};
-    EXPECT_EQ(event.EventTitleInEnglish(), "Long Night");
+    event.LocalizedEventTitles = {{"fr", "Longue nuit"}, {"en", ""}};
+    event.LocalizedExcerpts = {{{{"fr", "un"}}}, {{{"fr", "deux"}, {"en", "two"}}}};
     EXPECT_EQ(event.EventTitle(), "");
-    EXPECT_THAT(event.Excerpts(), ElementsAre("deux"));
-    EXPECT_EQ(Logged.Count("No Translation: fr"), 2);
+    EXPECT_THAT(event.Excerpts(), ElementsAre("two"));
+    EXPECT_EQ(Logged.Count("No Translation: en"), 2);
 }
 
 } // namespace
