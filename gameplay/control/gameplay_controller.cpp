@@ -87,8 +87,9 @@ void GameplayController::DialogueScreenHidden() {
 }
 
 void GameplayController::ShowGameplayElements() {
-    CheckForFTUE(CurrentLevel);
     SetBoardShown(true);
+    // Only now, so that the end cell hears of the objectives on a line that a tutorial draws.
+    CheckForFTUE(CurrentLevel);
     LineController->ShowLines(false);
     GameplayLoaded = false;
 }

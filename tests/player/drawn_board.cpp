@@ -13,7 +13,7 @@
 
 const std::string_view DrawnBoard::FULL_BOARD = R"(
     board  0   1   2   3   4   5   6
-       10  r   -   *   -  (|)  -   E
+       10  r   -   *   -  (|)  .   E
         9  L   $   B<  -   <  (|)  7
         8  H0  -   .   >   *   -   J
         7  .   .   .   T0  -   <   7
