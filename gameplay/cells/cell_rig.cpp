@@ -12,9 +12,9 @@ constexpr float DISC_ALPHA = 0.92f;
 constexpr float RIPPLE_OUTLINE = 3;
 
 constexpr float HALO_RADIUS = 125;
-constexpr float HALO_ACTIVE = 0.25f;
-constexpr float HALO_FLASH = 0.95f;
-constexpr float HALO_LIT = 0.5f;
+constexpr float HALO_ACTIVE = 0.18f;
+constexpr float HALO_FLASH = 0.7f;
+constexpr float HALO_LIT = 0.34f;
 
 constexpr float CATCH_TIME = 0.1f;
 constexpr float BECKON_TIME = 1.7f;

@@ -13,7 +13,7 @@ using namespace ColorTags;
 namespace {
 
 constexpr int GUIDE_ORDER = -1;
-constexpr float GUIDE_ALPHA = 0.3f;
+constexpr float GUIDE_ALPHA = 0.42f;
 constexpr float DOT_ALPHA = 0.9f;
 /// How far a sign lights up while the line is in it and it is not yet satisfied.
 constexpr float HALF_LIT = 0.55f;
@@ -71,6 +71,8 @@ Kind& AddCell(Object& root, NodeType type) {
 Node& DressDot(Default& node) {
     node.DotColor = Color::WHITE.WithAlpha(DOT_ALPHA);
     node.Connector = node.Owner().Child("Dot").Tagged(GRID).Add<Image>({.Sprite = "cells/dot"});
+    // Cells are drawn over the line, on which a dot would show as a blemish.
+    node.OnNewConnection.Add(&node, [&node] { node.Connector->SetEnabled(!node.IsConnected()); });
     return node;
 }
 
@@ -175,7 +177,7 @@ void AddOpenLamp(CellRig& rig) {
     const Property<float> opacity = Prop::Opacity(open);
     opacity.Set(0);
     Toggle(rig, End::UnlockedKey, Clip(Stock::QUICK).To(opacity, 0), Clip(Stock::NORMAL).To(opacity, 1));
-    rig.Idle(Sway(Prop::Field(glow, &Light::Intensity), 0.3f, 0.5f, 1.7f));
+    rig.Idle(Sway(Prop::Field(glow, &Light::Intensity), 0.22f, 0.38f, 1.7f));
     rig.Idle(Sway(Prop::Rotation(flame.Owner()), -7, 7, 1.1f));
 }
 
@@ -199,7 +201,7 @@ Node& DressEnd(End& end) {
 
 /// A glass that closes around a collectible when it is collected. Returns the object to draw the collectible in.
 Object& AddJar(CellRig& rig, std::string_view tag, Color light) {
-    constexpr float IDLE_GLOW = 0.2f;
+    constexpr float IDLE_GLOW = 0.16f;
     Image& ground = rig.Disc(JAR_SIZE);
     ground.SetAlpha(0);
     rig.Halo(light, IDLE_GLOW);
@@ -220,7 +222,7 @@ Node& DressFirefly(Node& node) {
     // Periods with no common beat, so that its flight never seems to repeat.
     rig.Idle(Sway(Prop::AnchoredX(fly), -5, 5, 3.7f).With(Sway(Prop::Rotation(fly), 9, -9, 3.7f)));
     rig.Idle(Sway(Prop::AnchoredY(fly), -5, 5, 2.3f));
-    rig.Idle(Sway(Prop::Field(tail, &Light::Intensity), 0.25f, 0.8f, 1.9f));
+    rig.Idle(Sway(Prop::Field(tail, &Light::Intensity), 0.1f, 0.45f, 1.9f));
     rig.Idle(Clip(0.2f).Keyed(Prop::ScaleXY(wings.Owner()), {{0, {1, 1}}, {0.1f, {0.7f, 1.1f}}, {0.2f, {1, 1}}}));
     return node;
 }

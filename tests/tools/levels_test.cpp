@@ -1,10 +1,11 @@
 #include "gameplay/rules/board.h"
 #include "platform/storage/files.h"
+#include "tests/player/board_test.h"
 #include "tests/support/source_root.h"
-#include "tests/support/stage_test.h"
 #include "tools/levels/level_importer.h"
 #include "tools/toolbox.h"
 
+#include <span>
 #include <sstream>
 
 using testing::HasSubstr;
@@ -26,6 +27,25 @@ TEST_F(ShippedLevels, AreWonByTheirSolutionsWithThreeFirefliesEach) {
             EXPECT_TRUE(verdict.Won) << pack.ID << ", " << level.LevelNumber;
             EXPECT_EQ(verdict.Collected, pack.ID == LevelID::TUTORIAL_PACK ? 0 : 3)
                 << pack.ID << ", " << level.LevelNumber;
+        }
+    }
+}
+
+TEST_F(ShippedLevels, AreWonTheSameWayByPointer) {
+    DrawnBoard board(*this);
+    for (const Package& pack : Resources::Load<GameData>(GameData::RESOURCE)->PackagesData.Packages) {
+        if (!pack.Playable) {
+            continue;
+        }
+        // The opening levels, which bring in the kinds one by one.
+        for (const GameplayData& level : std::span(pack.Levels).first(3)) {
+            SCOPED_TRACE(fmt::format("{0}, {1}", pack.ID, level.LevelNumber));
+            board.Show(level, {pack.ID, level.LevelNumber});
+            board.WaitForBoard();
+            board.Solve();
+            EXPECT_TRUE(GameplayController::Instance()->IsLevelComplete());
+            EXPECT_TRUE(std::ranges::all_of(GridManager::Instance()->Fireflies(), &INode::IsWellConnected));
+            Wait(2);
         }
     }
 }
