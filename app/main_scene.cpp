@@ -17,6 +17,7 @@
 #include "gameplay/input/input_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/mood_builders.h"
+#include "gameplay/powerups/power_ups_controller.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void BuildManagers(Object& managers) {
     managers.Child("Infinite Progress").Add<InfiniteLevelModel>();
     BuildRemoteConfig(managers);
     managers.Child("Level Manager").Add<LevelManager>();
+    managers.Child("Power-Ups").Add<PowerUpsController>();
     managers.Child("Input").Add<InputManager>();
     managers.Child("Back Key").Add<SystemBackManager>();
     managers.Child("Quality Check").Add<QualityCheck>();

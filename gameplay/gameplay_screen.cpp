@@ -7,8 +7,10 @@
 #include "gameplay/effects/effects_layer.h"
 #include "gameplay/grid/grid_builder.h"
 #include "gameplay/grid/grid_manager.h"
+#include "gameplay/hud/hud_builder.h"
 #include "gameplay/line/line_controller.h"
 #include "gameplay/line/line_looks.h"
+#include "gameplay/powerups/compass_looks.h"
 #include "gameplay/scenery/backdrop.h"
 #include "gameplay/tutorial/tutorial_overlays.h"
 
@@ -27,12 +29,13 @@ Camera& BuildCamera(Object& screen) {
             {.OrthographicSize = VIEW_HALF_HEIGHT, .CullingMask = Layers::Only(LAYER), .Background = Theme::NIGHT});
 }
 
-void BuildBoard(Object& screen, GameplayController& controller) {
+Object& BuildBoard(Object& screen, GameplayController& controller) {
     Object& canvas = screen.Child("Game Canvas", Place::Centred(CANVAS_SIZE));
     controller.GameplayCanvas = canvas.Add<Canvas>({.Mode = RenderMode::World, .Camera = controller.Camera});
     controller.GameCanvasScaler = canvas.Add<WorldCanvasScaler>({controller.Camera, CANVAS_SIZE});
 
     Object& board = canvas.Child("Board", Place::Fill());
+    BuildCompass(board);
     controller.LineController = BuildLine(board);
     controller.GridController = BuildGrid(board);
     BuildLineHead(board);
@@ -41,6 +44,7 @@ void BuildBoard(Object& screen, GameplayController& controller) {
     controller.GameplayAnimator = canvas.Add<Animator>();
     Stock::ShowHide(*controller.GameplayAnimator, Stock::Fade(board, BOARD_FADE_TIME),
                     {.Key = std::string(GameplayController::SHOW)});
+    return board;
 }
 
 } // namespace
@@ -57,7 +61,8 @@ Object& BuildGameplayScreen(Object& root) {
     // A level is built before its screen is shown, so the board and its managers stay awake behind the menu.
     controller.GameVisuals = screen.Child("Game Visuals");
     BuildBackdrop(*controller.GameVisuals, camera);
-    BuildBoard(screen, controller);
+    Object& board = BuildBoard(screen, controller);
     BuildEffects(screen, camera);
+    controller.InGameUICanvas = BuildHud(screen, *controller.GameVisuals, board);
     return screen;
 }

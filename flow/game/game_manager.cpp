@@ -11,7 +11,7 @@
 #include "gameplay/cells/inode.h"
 #include "gameplay/grid/grid_manager.h"
 #include "gameplay/level/level_manager.h"
-#include "gameplay/powerups/power_up_type.h"
+#include "gameplay/powerups/power_ups_controller.h"
 
 namespace Orvane {
 namespace {
@@ -22,6 +22,10 @@ std::vector<Ref<INode>> WellConnected(std::vector<Ref<INode>> nodes) {
 }
 
 } // namespace
+
+void GameManager::OnEnable() {
+    Listen(PowerUpsController::OnPowerUpUsed, &GameManager::OnPowerUpUsed);
+}
 
 void GameManager::InitializeGame() {
     Platform::GameServices::Current().SignIn();

@@ -64,6 +64,7 @@ public:
     void SaveGame() const;
 
 private:
+    void OnEnable() override;
     void Start() override { InitializeGame(); }
 
     LevelID LatestLevel() const;

@@ -12,6 +12,7 @@
 #include "gameplay/input/input_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/line/line_controller.h"
+#include "gameplay/powerups/power_ups_controller.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void GameplayController::OnEnable() {
     Listen(InputManager::OnKeyDown, &GameplayController::KeyDown);
     Listen(LevelManager::LevelLoaded, &GameplayController::LevelLoaded);
     Listen(LevelManager::LevelLoaded, &GameplayController::DialogueScreenHidden); // no level has a dialogue to wait for
+    Listen(PowerUpsController::OnPowerUpUsed, &GameplayController::OnPowerUpUsed);
     Listen(EffectsManager->OnReceiverFeedbackEffectFinished, &GameplayController::ReceiverFeedBackFinished);
 }
 

@@ -3,6 +3,7 @@
 #include "gameplay/cells/arms.h"
 #include "gameplay/cells/plain_cells.h"
 #include "gameplay/grid/grid_manager.h"
+#include "gameplay/powerups/power_ups_controller.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ bool GridLine::IsBlocked() const {
 
 void GridLineController::OnEnable() {
     Listen(Arm::Rotated, &GridLineController::UpdateGridLines);
+    Listen(PowerUpsController::OnPowerUpUsed, &GridLineController::OnPowerUpUsed);
     if (!GridLines.empty()) {
         Follow(*GridLines.front()->From);
         m_Binding = StartRoutine(FollowNeighbours());

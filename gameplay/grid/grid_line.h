@@ -53,6 +53,7 @@ private:
     void Start() override { UpdateGridLines(); }
     void Update() override { StayUpright(); }
 
+    void OnPowerUpUsed() { UpdateGridLines(); }
     void OnStateChanged(bool) { UpdateGridLines(); }
     void Follow(INode& node);
     Routine FollowNeighbours();

@@ -6,6 +6,7 @@
 #include "gameplay/grid/grid_manager.h"
 #include "gameplay/haptics/haptics_config.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/powerups/power_ups_controller.h"
 #include "platform/device/haptics.h"
 
 namespace {
@@ -36,6 +37,7 @@ const Kind* DefaultKind() {
 void HapticsController::OnEnable() {
     Listen(LevelManager::LevelLoaded, &HapticsController::GameplayLoaded);
     Listen(GameManager::OnLevelComplete, &HapticsController::LevelCompleted);
+    Listen(PowerUpsController::OnPowerUpUsed, &HapticsController::OnPowerUpUsed);
 }
 
 void HapticsController::PlayVibration(HapticType type) {
