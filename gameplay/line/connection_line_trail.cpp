@@ -8,6 +8,9 @@ void ConnectionLineTrail::OnEnable() {
 }
 
 void ConnectionLineTrail::SetPositions(std::vector<Vec3> points) {
+    for (Vec3& point : points) {
+        point = {Owner().ToLocal(point), point.z};
+    }
     m_LineRenderer->Points = std::move(points);
     IncrementTrailMultiplier();
     SetTrailLength(CalcualteLength());

@@ -13,7 +13,7 @@ public:
     float CalcualteLength();
     float Length() const { return LineLength; }
 
-    /// How much of the line it covers when fully grown, in world units.
+    /// How much of the line it covers when fully grown, in the board's units.
     float TrailBaseLength = 10;
     float TrailLengthTweenTime = 0.5f;
 

@@ -19,7 +19,7 @@ struct Tint {
 constexpr Tint WARM{ColorTags::LIGHTS_ON_DARK, Theme::LAMP};
 constexpr Tint BRIGHT{ColorTags::ELEMENTS_ENERGIZED, Theme::LAMP_CORE};
 
-constexpr float GLOW_WIDTH = 76;
+constexpr float GLOW_WIDTH = 96;
 constexpr float GLOW_ALPHA = 0.42f;
 constexpr float BODY_WIDTH = 17;
 constexpr float CORE_WIDTH = 6.5f;
@@ -34,10 +34,10 @@ constexpr float FADE_ALPHA = 0.55f;
 constexpr float FADE_TIME = 0.7f;
 constexpr float FADE_TIME_PER_POINT = 0.045f;
 
-// The trail and the head's wake are measured in world units.
-constexpr float TRAIL_WIDTH = 0.5f;
-constexpr float TRAIL_LENGTH = 2.6f;
-constexpr float TRAIL_ALPHA = 0.35f;
+constexpr float TRAIL_WIDTH = 80;
+constexpr float TRAIL_LENGTH = 400;
+constexpr float TRAIL_ALPHA = 0.22f;
+/// In world units, since the wake stays behind in the world.
 constexpr float WAKE_WIDTH = 0.24f;
 
 constexpr int HEAD_ORDER = MaskLine::SORTING_ORDER + 1;
@@ -68,7 +68,7 @@ T& Tinted(Object& object, const Tint& tint, typename T::Setup setup, float alpha
     return graphic;
 }
 
-LineRenderer& SegmentStroke(Object& object, const Tint& tint, Stroke::Setup setup, float alpha = 1) {
+LineRenderer& BoardStroke(Object& object, const Tint& tint, Stroke::Setup setup, float alpha = 1) {
     setup.WorldSpace = false;
     LineRenderer& stroke = Tinted<LineRenderer>(object, tint, setup, alpha);
     stroke.Points.resize(1);
@@ -77,14 +77,14 @@ LineRenderer& SegmentStroke(Object& object, const Tint& tint, Stroke::Setup setu
 
 ConnectionLine& BuildSegment(Object& root, float glow, const Tint& tint, const Stroke::Setup& body) {
     ConnectionLine& line = root.Add<ConnectionLine>();
-    line.m_MaskLineRenderer = SegmentStroke(root.Child("Glow"), WARM, {.Width = GLOW_WIDTH, .Softness = 1}, glow);
-    line.m_LineRenderer = SegmentStroke(root.Child("Body"), tint, body);
+    line.m_MaskLineRenderer = BoardStroke(root.Child("Glow"), WARM, {.Width = GLOW_WIDTH, .Softness = 1}, glow);
+    line.m_LineRenderer = BoardStroke(root.Child("Body"), tint, body);
     return line;
 }
 
 ConnectionLine& BuildNormalLine(Object& root) {
     ConnectionLine& line = BuildSegment(root, GLOW_ALPHA, WARM, {.Width = BODY_WIDTH});
-    line.m_CoreLineRenderer = SegmentStroke(root.Child("Core"), BRIGHT, {.Width = CORE_WIDTH});
+    line.m_CoreLineRenderer = BoardStroke(root.Child("Core"), BRIGHT, {.Width = CORE_WIDTH});
     return line;
 }
 
@@ -113,7 +113,7 @@ FadeLineController& BuildFadeLines(Object& root) {
 
 ConnectionLineTrail& BuildTrail(Object& root) {
     LineRenderer& stroke =
-        Tinted<LineRenderer>(root, WARM, {.Width = TRAIL_WIDTH, .Softness = 1, .Additive = true}, TRAIL_ALPHA);
+        BoardStroke(root, WARM, {.Width = TRAIL_WIDTH, .Softness = 1, .Additive = true}, TRAIL_ALPHA);
     stroke.WidthCurve = {{1, 0}, {1, 1, Ease::OutSine}};
     root.Add<MaskLine>().MaskedObjects = {root};
 
@@ -127,7 +127,7 @@ ParticleSystem& BuildSparks(Object& root) {
     return Tinted<ParticleSystem>(root, BRIGHT,
                                   {.Rate = SPARK_RATE,
                                    .Lifetime = {0.35f, 0.8f},
-                                   .Size = {10, 22},
+                                   .Size = {14, 30},
                                    .Speed = {40, 130},
                                    .Gravity = {0, 70},
                                    .Drag = 0.85f,
@@ -152,7 +152,7 @@ void AnimateHead(Animator& animator, Object& bead, Image& ring, Light& halo, Par
                             .Looped();
 
     animator.AddState("Unlit", Clip().Hold(Prop::Scale(bead), 0).Hold(Prop::Field(halo, &Light::Intensity), 0));
-    animator.AddState("Held", pose(1.2f, 1, 0.5f, 0.55f).At(0, Bind(&sparks, &ParticleSystem::Play)))
+    animator.AddState("Held", pose(1.2f, 1, 0.5f, 0.42f).At(0, Bind(&sparks, &ParticleSystem::Play)))
         .When({If(LinePoint::TOUCHING)});
     // In an objective, it makes way for the cell's sign.
     animator.AddState("Seated", pose(0.5f, 0.4f, 0, 0.2f).At(0, stopSparks))

@@ -1,7 +1,9 @@
 // A level from its showing to its end: the lock, the win, the tutorials, and leaving in the middle of things.
 
+#include "flow/data/persistent_data.h"
 #include "flow/game/game_manager.h"
 #include "flow/save/player_save.h"
+#include "gameplay/content/packages_data.h"
 #include "gameplay/tutorial/ftue_controller.h"
 #include "tests/player/board_test.h"
 
@@ -105,6 +107,19 @@ TEST_F(LevelPlayTest, TheFirstTerminalEverGetsAHandUntilTheJumpLands) {
         Board.Draw({{0, 0}, {1, 0}});
         EXPECT_EQ(HandShows(), first);
         Board.Draw({{1, 0}, {3, 0}});
+        EXPECT_TRUE(WaitUntil([] { return !HandShows(); }, 1));
+    }
+}
+
+TEST_F(LevelPlayTest, TheHandsOfTheShippedTutorialStayOnTheirCellsAndLeaveWithTheWin) {
+    for (const GameplayData& level : PersistentData::PackagesData()->Package(LevelID::TUTORIAL_PACK)->Levels) {
+        Board.Show(level, {"t", level.LevelNumber});
+        Board.WaitForBoard();
+        if (level.LevelNumber <= 2) {
+            const Vec2 cell = Board.Cell(level.LevelNumber == 1 ? Int2(0, 2) : Int2(3, 5)).Centre();
+            EXPECT_LT(glm::distance(FTUEController::Instance()->CurrentFTUE->Owner().Position(), cell), 0.01f);
+        }
+        Board.Solve();
         EXPECT_TRUE(WaitUntil([] { return !HandShows(); }, 1));
     }
 }
