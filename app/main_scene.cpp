@@ -17,6 +17,7 @@
 #include "gameplay/input/input_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/mood_builders.h"
+#include "gameplay/scenery/backdrop.h"
 #include "gameplay/powerups/power_ups_controller.h"
 
 namespace {
@@ -40,6 +41,7 @@ void BuildManagers(Object& managers) {
     managers.Child("Tablet Scaler").Add<PhoneToTabletCanvasScaler>();
     BuildAudio(managers);
     BuildMoodControllers(managers);
+    BuildSceneryControllers(managers);
 }
 
 void BuildScreens(Object& root) {

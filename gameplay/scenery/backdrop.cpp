@@ -8,8 +8,8 @@
 namespace {
 
 constexpr int SORTING_ORDER = -10;
-/// Just above the rooftops, so that the zoom swells the land without sliding it off the screen.
-constexpr Vec2 ZOOM_CENTRE{0.5f, 0.3f};
+/// As low as keeps the moon on the screen: the lower it is, the less the land slides from under the buttons.
+constexpr Vec2 ZOOM_CENTRE{0.5f, 0.45f};
 constexpr float SWAY_SPEED = 0.16f;
 
 } // namespace

@@ -45,7 +45,7 @@ void AddSway(Object& body, const SceneryPiece& piece) {
 }
 
 void AddSpin(Object& body, float seconds) {
-    body.SetPivot(Anchor::CENTRE);
+    body.SetPlacement(Place::Centred(body.Size(), {0, body.Size().y / 2}));
     body.Add<Animator>().AddState("Spin", Clip(seconds).FromTo(Prop::Rotation(body), 0, -360, Ease::Linear).Looped());
 }
 

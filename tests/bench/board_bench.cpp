@@ -3,6 +3,7 @@
 
 #include "flow/data/persistent_data.h"
 #include "gameplay/content/packages_data.h"
+#include "gameplay/mood/mood_controller.h"
 #include "tests/bench/frames.h"
 #include "tests/player/drawn_board.h"
 #include "tools/levels/level_source.h"
@@ -36,6 +37,17 @@ void BoardDragged(benchmark::State& state) {
     });
 }
 BENCHMARK(BoardDragged);
+
+/// Frames in which everything on screen is repainted, as in the first two seconds of a level.
+void MoodBlended(benchmark::State& state) {
+    Stage stage;
+    DrawnBoard board(stage);
+    board.Show(FullLevel());
+    stage.Wait(MoodController::BLEND_TIME + 1);
+    const Mood step{.Options = MoodController::CurrentMood().Options};
+    MeasureBatchedFrames(state, stage, [&] { MoodController::OnMoodChanged.Raise(step); });
+}
+BENCHMARK(MoodBlended);
 
 /// Replaces one such level by another, and runs the frame in which that happens.
 void LevelLoaded(benchmark::State& state) {
