@@ -17,8 +17,8 @@
 #include "gameplay/input/input_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/mood_builders.h"
-#include "gameplay/scenery/backdrop.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "gameplay/scenery/backdrop.h"
 
 namespace {
 
