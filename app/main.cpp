@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
 #include "engine/render/window.h"
+#include "platform/device/haptics.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,6 +34,7 @@ void Play(const GameOptions& options) {
     StartGame(options);
     Window window(Application::ProductName(), options.WindowSize);
     const std::unique_ptr<AudioDevice> speakers = AudioDevice::Open();
+    Platform::Haptics::Install<Platform::ControllerHaptics>();
     host.Display = &window;
     RunFrames(host, window);
     host.Shutdown();

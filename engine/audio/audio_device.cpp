@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -99,11 +101,15 @@ void AudioDevice::Follow(const std::vector<Voice>& voices) {
         return std::ranges::find(voices, entry.first, &Voice::Id) == voices.end();
     });
     for (const Voice& voice : voices) {
+        const bool isNew = !m_Channels.contains(voice.Id);
         std::unique_ptr<Channel>& channel = m_Channels[voice.Id];
-        if (!channel) {
-            channel = OpenChannel(voice);
+        if (isNew) {
+            // A file that has gone since it was first played silences only its own voice.
+            Guarded("starting a sound", [&] { channel = OpenChannel(voice); });
         }
-        channel->Follow(voice);
+        if (channel) {
+            channel->Follow(voice);
+        }
     }
 }
 
@@ -115,7 +121,7 @@ std::unique_ptr<Channel> AudioDevice::OpenChannel(const Voice& voice) {
     std::unique_ptr<SampleBuffer>& samples = m_Decoded[voice.Sound];
     if (!samples) {
         samples = std::make_unique<SampleBuffer>();
-        samples->Fill(sound, Decoder(sound.Bytes).Read(sound.Frames, false));
+        samples->Fill(sound, Decoder(sound.File).Read(sound.Frames, false));
     }
     return std::make_unique<BufferedChannel>(voice, *samples);
 }

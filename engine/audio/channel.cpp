@@ -64,7 +64,7 @@ bool BufferedChannel::Feed(const Voice& voice) {
     return Query(AL_SOURCE_STATE) != AL_STOPPED;
 }
 
-StreamedChannel::StreamedChannel(const Voice& voice) : m_Sound(voice.Sound), m_Decoder(m_Sound->Bytes) {
+StreamedChannel::StreamedChannel(const Voice& voice) : m_Sound(voice.Sound), m_Decoder(m_Sound->File) {
     if (voice.Position > 0) {
         m_Decoder.Seek(voice.Position);
     }

@@ -1,8 +1,8 @@
 #include "engine/audio/recording.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
-#include "engine/data/resources.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -21,15 +21,11 @@ constexpr int SIGNED_SAMPLES = 1;
 PerRun<std::map<std::string, std::shared_ptr<const Recording>>> s_Loaded;
 
 std::shared_ptr<const Recording> ReadRecording(const std::string& path) {
-    std::optional<std::string> bytes = Resources::ReadFile("sounds/" + path + ".ogg");
-    if (!bytes) {
-        throw std::runtime_error("there is no such file");
-    }
     auto recording = std::make_shared<Recording>();
     recording->Path = path;
-    recording->Bytes = std::move(*bytes);
+    recording->File = Application::ContentRoot() / "sounds" / (path + ".ogg");
 
-    const Decoder decoder(recording->Bytes);
+    const Decoder decoder(recording->File);
     recording->Channels = decoder.Channels();
     recording->Rate = decoder.Rate();
     recording->Frames = decoder.Frames();
@@ -58,9 +54,9 @@ std::shared_ptr<const Recording> Recording::Load(const AudioClip& clip) {
     return entry->second;
 }
 
-Decoder::Decoder(std::string_view bytes) : m_Cursor{bytes}, m_File(std::make_unique<OggVorbis_File>()) {
-    if (ov_open_callbacks(&m_Cursor, m_File.get(), nullptr, 0, {ReadBytes, SeekBytes, nullptr, TellBytes}) != 0) {
-        throw std::runtime_error("it is not Ogg Vorbis");
+Decoder::Decoder(const std::filesystem::path& file) : m_File(std::make_unique<OggVorbis_File>()) {
+    if (ov_fopen(file.c_str(), m_File.get()) != 0) {
+        throw std::runtime_error("the file is missing, or is not Ogg Vorbis");
     }
 }
 
@@ -104,28 +100,6 @@ std::vector<std::int16_t> Decoder::Read(std::int64_t frames, bool loop) {
     }
     samples.resize(filled);
     return samples;
-}
-
-std::size_t Decoder::ReadBytes(void* into, std::size_t size, std::size_t count, void* cursor) {
-    auto& [bytes, offset] = *static_cast<Cursor*>(cursor);
-    const std::size_t copied = bytes.copy(static_cast<char*>(into), size * count, offset);
-    offset += copied;
-    return copied / size;
-}
-
-int Decoder::SeekBytes(void* cursor, std::int64_t offset, int whence) {
-    auto& [bytes, position] = *static_cast<Cursor*>(cursor);
-    const std::size_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? position : bytes.size();
-    const std::int64_t target = static_cast<std::int64_t>(origin) + offset;
-    if (target < 0 || target > std::ssize(bytes)) {
-        return -1;
-    }
-    position = target;
-    return 0;
-}
-
-long Decoder::TellBytes(void* cursor) {
-    return static_cast<long>(static_cast<Cursor*>(cursor)->Offset);
 }
 
 } // namespace Engine

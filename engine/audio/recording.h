@@ -1,9 +1,10 @@
 #pragma once
-// Ogg Vorbis files. A recording stays compressed in memory; a decoder reads it a piece at a time.
+// Ogg Vorbis files. A recording says what is in one; a decoder reads it from the disk a piece at a time.
 
 #include "engine/audio/audio_clip.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct Recording {
 
     /// As the clip names it.
     std::string Path;
-    std::string Bytes;
+    std::filesystem::path File;
     int Channels = 0;
     int Rate = 0;
     std::int64_t Frames = 0;
@@ -28,8 +29,8 @@ struct Recording {
 
 class Decoder {
 public:
-    /// The bytes must outlive the decoder. Throws when they are not Ogg Vorbis.
-    explicit Decoder(std::string_view bytes);
+    /// Throws when the file is missing or is not Ogg Vorbis.
+    explicit Decoder(const std::filesystem::path& file);
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
     ~Decoder();
@@ -43,15 +44,6 @@ public:
     std::vector<std::int16_t> Read(std::int64_t frames, bool loop);
 
 private:
-    struct Cursor {
-        std::string_view Bytes;
-        std::size_t Offset = 0;
-    };
-    static std::size_t ReadBytes(void* into, std::size_t size, std::size_t count, void* cursor);
-    static int SeekBytes(void* cursor, std::int64_t offset, int whence);
-    static long TellBytes(void* cursor);
-
-    Cursor m_Cursor;
     std::unique_ptr<OggVorbis_File> m_File;
 };
 

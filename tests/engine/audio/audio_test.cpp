@@ -105,7 +105,7 @@ TEST_F(AudioTest, AFileThatCannotBePlayedIsLoggedOnceAndIsSilent) {
         source.PlayOneShot(source.Clip);
         Step();
         EXPECT_FALSE(source.IsPlaying());
-        EXPECT_EQ(Logged.Count(path), 1);
+        EXPECT_EQ(Logged.Count(fmt::format("Cannot play the sound {0}:", path)), 1);
     }
 }
 
