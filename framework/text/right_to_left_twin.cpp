@@ -38,7 +38,7 @@ RightToLeftTwin& RightToLeftTwin::Build(Text& label, FontPtr font) {
         }
         return added;
     });
-    source.Name.insert(0, "_");
+    source.Name = fmt::format("_{0}", source.Name);
     label.SetEnabled(false);
     return twin;
 }
