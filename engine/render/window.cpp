@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 
 namespace Engine {
 namespace {
@@ -29,6 +30,16 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     throw DisplayError(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+/// With no working driver, Xlib would end the process with a page of its own before SDL could report the failure.
+void LeaveDriverErrorsToSdl() {
+    using Handler = int (*)(void*, void*);
+    if (const auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"))) {
+        setHandler([](void*, void*) { return 0; });
+    }
+    SDL_setenv("LIBGL_DEBUG", "quiet", SDL_FALSE);
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", SDL_FALSE);
+}
+
 class VideoSystem {
 public:
     VideoSystem() {
@@ -40,6 +51,7 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        LeaveDriverErrorsToSdl();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail("there is no display to open a window on");
         }
@@ -197,6 +209,7 @@ void Window::Native::OnWindow(const SDL_WindowEvent& event) const {
 }
 
 Window::Window(const std::string& title, std::optional<Int2> size) : m_Native(std::make_unique<Native>(title, size)) {
+    m_Native->Renderer.WarmUp();
     if (!Application::IsDeveloper()) {
         // Otherwise an input method or a keyboard on screen may come up.
         SDL_StopTextInput();

@@ -58,6 +58,19 @@ Renderer::Renderer()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void Renderer::WarmUp() {
+    const std::array<Vertex, 4> quad{};
+    const std::array<StrokeVertex, 4> segment{};
+    m_Quads.Fill(quad.data(), quad.size());
+    m_Strokes.Fill(segment.data(), segment.size());
+    Surface scratch({1, 1});
+    scratch.BindAsTarget();
+    for (const Shading shading :
+         {Shading::Flat, Shading::Picture, Shading::Shape, Shading::Glow, Shading::Mixed, Shading::Stroke}) {
+        Run({.Program = shading, .QuadCount = 1}, {}, scratch.Size);
+    }
+}
+
 void Renderer::Draw(Int2 size) {
     const DrawList& list = m_Batcher.Build(size);
     std::erase_if(m_Surfaces, [](const auto& surface) { return surface.first.expired(); });

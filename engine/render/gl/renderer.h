@@ -17,6 +17,8 @@ public:
     /// Throws DisplayError when the driver cannot take the shaders.
     Renderer();
 
+    /// Has the driver compile the usual programs now, rather than stall the frame in which each is first needed.
+    void WarmUp();
     /// Draws the scenes as they are now, in a frame of that many pixels.
     void Draw(Int2 size);
     /// Copies the frame into the context's window, with black around it.

@@ -1,5 +1,6 @@
 // A real window on an X server of the test's own, worked from outside as a player would.
 
+#include "engine/render/offscreen_display.h"
 #include "engine/render/window.h"
 #include "tests/engine/render/render_test.h"
 
@@ -10,6 +11,11 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+/// SDL keeps one connection to the desktop's message bus until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 
 namespace {
 
@@ -97,6 +103,8 @@ private:
 };
 
 TEST_F(RealWindow, ShowsTheScreenCentredAndPassesOnThePlayer) {
+    // Keeps Mesa loaded once the window has closed; the leak checker would otherwise take its globals for leaks.
+    OffscreenDisplay().Capture();
     const XServer server;
     const ScopedVariable display("DISPLAY", server.Name);
     Window window("Lantern", Int2(216, 468));
