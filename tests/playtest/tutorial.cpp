@@ -77,8 +77,9 @@ void FollowMovement(Playtest& test) {
     test->Press(OnScreen(hand));
     const Vec2 lamp = BoardPlayer::ScreenPoint(BoardPlayer::Solution().back());
     test.WaitFor("the hand to lead to the lamp", [&] {
+        // The hand leaves as soon as the line reaches the lamp's cell, so it may never get to the centre.
         Input::QueueMove(OnScreen(*leading));
-        return glm::distance(OnScreen(*leading), lamp) < 1;
+        return GameplayController::Instance()->IsLevelComplete() || glm::distance(OnScreen(*leading), lamp) < 1;
     });
     test.Shot("leading-hand");
     test.WaitFor("the lamp to take the line", [] { return GameplayController::Instance()->IsLevelComplete(); });
