@@ -1,6 +1,7 @@
 #include "gameplay/effects/cell_effects.h"
 
 #include "gameplay/cells/inode.h"
+#include "gameplay/mood/color_tags.h"
 #include "gameplay/mood/colorizer.h"
 #include "gameplay/mood/mood_controller.h"
 
@@ -8,6 +9,16 @@ namespace {
 
 constexpr Color RED{1, 0, 0, 1};
 constexpr int BLINKS = 3;
+
+/// The dark ground stays, so that the player can still read which sign is asking for the line.
+void PaintRed(Object& cell) {
+    Colorizer::PaintObject(cell, RED);
+    for (Image* image : cell.GetAllInChildren<Image>()) {
+        if (image->Owner().Tag == ColorTags::BACKGROUND_DARK) {
+            Colorizer::PaintGroup(image->Owner(), MoodController::CurrentMood());
+        }
+    }
+}
 
 } // namespace
 
@@ -23,7 +34,7 @@ void WrongConnectionEffect::Play() {
 
 Routine WrongConnectionEffect::BlinkConnector(float blinkTime) {
     for (int i = 0; i < BLINKS; ++i) {
-        Colorizer::PaintObject(Parent->SceneObject(), RED);
+        PaintRed(Parent->SceneObject());
         co_await Seconds(blinkTime);
         Colorizer::PaintObject(Parent->SceneObject(), MoodController::CurrentMood());
         co_await Seconds(blinkTime);
