@@ -153,7 +153,7 @@ void AddFile(PackagesData& packs, const fs::path& file) {
 std::string BreakIntoLines(std::string json) {
     constexpr std::string_view LEVEL = R"({"LevelNumber":)";
     for (std::size_t at = json.find(LEVEL); at != json.npos; at = json.find(LEVEL, at + LEVEL.size())) {
-        json.insert(at, "\n");
+        json.insert(at, 1, '\n');
     }
     return json + '\n';
 }
