@@ -28,6 +28,8 @@ CircleEffect_Controller& BuildCircle(Object& root) {
 
 ReceiverFeedbackEffect& BuildSpark(Object& root) {
     Object& tail = root.Child("Trail").Tagged(ColorTags::LIGHTS_ON_DARK).With<ColoredTrailRenderer>();
+    // Under all the sparks, so that the trails of a volley share one draw call.
+    tail.Add<Canvas>({.SortingOrder = EFFECTS_ORDER - 1, .OverrideSorting = true});
     TrailRenderer& trail = tail.Add<TrailRenderer>({.Width = SPARK_TRAIL_WIDTH, .Softness = 0.6f, .Additive = true});
     trail.Lifetime = SPARK_TRAIL_TIME;
     trail.WidthCurve = {{0, 1}, {1, 0}};
