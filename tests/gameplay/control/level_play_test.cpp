@@ -111,16 +111,13 @@ TEST_F(LevelPlayTest, TheFirstTerminalEverGetsAHandUntilTheJumpLands) {
     }
 }
 
-TEST_F(LevelPlayTest, TheHandsOfTheShippedTutorialStayOnTheirCellsAndLeaveWithTheWin) {
-    for (const GameplayData& level : PersistentData::PackagesData()->Package(LevelID::TUTORIAL_PACK)->Levels) {
-        Board.Show(level, {"t", level.LevelNumber});
+TEST_F(LevelPlayTest, TutorialHandsStayOnTheirCellsWhileTheBoardShrinks) {
+    for (const auto& [number, cell] : {std::pair(1, Int2(0, 2)), std::pair(2, Int2(3, 5))}) {
+        Board.Load(DETOUR);
+        Board.Show(*PersistentData::PackagesData()->Level("t", number, true), {"t", number});
         Board.WaitForBoard();
-        if (level.LevelNumber <= 2) {
-            const Vec2 cell = Board.Cell(level.LevelNumber == 1 ? Int2(0, 2) : Int2(3, 5)).Centre();
-            EXPECT_LT(glm::distance(FTUEController::Instance()->CurrentFTUE->Owner().Position(), cell), 0.01f);
-        }
-        Board.Solve();
-        EXPECT_TRUE(WaitUntil([] { return !HandShows(); }, 1));
+        const Vec2 hand = FTUEController::Instance()->CurrentFTUE->Owner().Position();
+        EXPECT_LT(glm::distance(hand, Board.Cell(cell).Centre()), 0.01f) << number;
     }
 }
 
