@@ -13,7 +13,8 @@ add_compile_options(-Wno-range-loop-construct)
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these falsely inside std::string and std::optional when it optimises.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds -Wno-maybe-uninitialized
+        -fpch-preprocess)
 endif()
 
 set(ORVANE_SANITIZE "" CACHE STRING "What to pass to -fsanitize=")
