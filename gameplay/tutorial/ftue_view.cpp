@@ -18,6 +18,9 @@ void FTUEView::SetColored(bool colored) {
 void FTUESwipe::Show(Vec2 start, Vec2 end) {
     Show(start);
     Owner().PointRightAlong(Normalized(end - start));
+    // Turned to the left, the hand would hang upside down.
+    const Vec2 scale = glm::abs(Owner().Scale());
+    Owner().SetScale({scale.x, end.x < start.x ? -scale.y : scale.y});
     Owner().SetSize({Owner().ToLocal(end).x, 0});
 }
 
