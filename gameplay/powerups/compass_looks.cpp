@@ -22,7 +22,7 @@ constexpr float ARROW_FADE_LENGTH = 0.35f;
 
 constexpr float GLOW_ALPHA = 0.36f;
 constexpr float RIBBON_ALPHA = 0.24f;
-constexpr Vec2 ARROW_SIZE{40, 40};
+constexpr Vec2 ARROW_SIZE{50, 50};
 constexpr Vec2 GLINT_SIZE{22, 22};
 constexpr float GLINT_RADIUS = 110;
 constexpr Vec2 RING_SIZE{122, 122};

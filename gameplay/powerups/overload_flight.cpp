@@ -12,7 +12,7 @@ constexpr float FLIGHT_TIME = Node::OVERLOAD_IMPACT_DELAY;
 constexpr float APPROACH = 0.55f;
 constexpr float ORBIT_RADIUS = 150;
 constexpr float ORBIT_TURNS = 2.6f;
-constexpr float SWERVE = 170;
+constexpr float SWERVE = 110;
 
 constexpr Vec2 CORE_SIZE{24, 24};
 constexpr float HALO_RADIUS = 95;
@@ -80,7 +80,7 @@ OverloadFlight& BuildOverloadFlight(Object& root) {
     spark.Child("Halo").Add<Light>({.Color = Theme::LAMP, .Intensity = 0.7f, .OuterRadius = HALO_RADIUS});
     Kit::Picture(spark, "Core", Place::Centred(CORE_SIZE), Sprite::Circle(), Theme::LAMP_CORE);
 
-    flight.Burst = root.Child("Burst").Add<ParticleSystem>({.StartColor = Theme::LAMP_CORE,
+    flight.Burst = root.Child("Burst").Add<ParticleSystem>({.StartColor = Theme::LAMP,
                                                             .Burst = 30,
                                                             .Lifetime = {0.45f, BURST_TIME},
                                                             .Size = {14, 26},

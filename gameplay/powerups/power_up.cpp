@@ -97,10 +97,7 @@ void PowerUp::SetOverlay(OverlayType type) {
 }
 
 void PowerUp::TryUsePowerUp() {
-    if (!CanUse) {
-        return;
-    }
-    if (NumberOfUses <= 0) {
+    if (!CanUse || NumberOfUses <= 0) {
         return;
     }
     if (PowerUpsController::Instance()->TryUsePowerUp(*this)) {
