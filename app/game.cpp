@@ -52,6 +52,7 @@ void RegisterScenes() {
     Scenes::Register("Consent", BuildConsentScene);
     Scenes::Register("MainScene", BuildMainScene);
     Scenes::Register("QuitScene", [](Object& root) { root.Child("Quit").Add<QuitScene>(); });
+    Scenes::Register(PersistentData::LEVEL_GENERATOR_SCENE_NAME, BuildLevelGeneratorScene);
 }
 
 /// What lives from before the first scene to the end of the run.

@@ -19,6 +19,8 @@
 #include "gameplay/mood/mood_builders.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "gameplay/scenery/backdrop.h"
+#include "levelgen/generator/worker.h"
+#include "levelgen/validator/validator.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ void BuildManagers(Object& managers) {
     managers.Child("Infinite Progress").Add<InfiniteLevelModel>();
     BuildRemoteConfig(managers);
     managers.Child("Level Manager").Add<LevelManager>();
+    managers.Child("Level Generator").Add<Orvane::LevelGenerator::Worker>();
     managers.Child("Power-Ups").Add<PowerUpsController>();
     managers.Child("Input").Add<InputManager>();
     managers.Child("Back Key").Add<SystemBackManager>();
@@ -56,6 +59,11 @@ void BuildScreens(Object& root) {
     root.Child("Screens Manager").Add<ScreensManager>();
 }
 
+/// The playground's game manager switches no screens.
+class BoardOpener final : public Component {
+    void Start() override { ScreensManager::Instance()->ShowScreen(ScreenType::Gameplay, true); }
+};
+
 } // namespace
 
 void BuildMainScene(Object& root) {
@@ -64,4 +72,18 @@ void BuildMainScene(Object& root) {
     if (Application::IsDeveloper()) {
         root.Child("Frame Rate").Add<PorthavenGames::FPSDisplay>();
     }
+}
+
+void BuildPlaygroundAt(Object& root, const LevelID& level) {
+    root.Child("Board Opener").Add<BoardOpener>();
+    BuildMainScene(root);
+    GameManager& game = *root.GetInChildren<GameManager>(Search::All);
+    game.Playground = true;
+    game.StartingPackage = level.Pack;
+    game.StartingLevel = level.Number;
+}
+
+void BuildLevelGeneratorScene(Object& root) {
+    BuildPlaygroundAt(root, {InfiniteLevelModel::INFINITE_PACKAGE_KEY, 0});
+    Orvane::LevelGenerator::BuildValidator(root);
 }

@@ -20,6 +20,7 @@ int RunTools(int argc, char** argv, std::ostream& out, std::ostream& errors) {
     Toolbox toolbox(program, out);
     AddLevelsCommand(toolbox);
     AddImportCommand(toolbox);
+    AddGeneratorCommands(toolbox);
     if (const std::optional<int> status = ParseCommandLine(program, argc, argv)) {
         return *status;
     }

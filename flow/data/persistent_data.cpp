@@ -11,11 +11,13 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/color_palette.h"
 #include "gameplay/scenery/environment.h"
+#include "levelgen/generator/worker.h"
 
 namespace Orvane::Utils {
 namespace {
 
 PerRun<std::vector<AbstractConfig*>> s_Configs;
+PerRun<std::optional<std::vector<LevelGenerator::GeneratorParameters*>>> s_GeneratorParameters;
 
 Ref<Object> GameCanvasTransform;
 Ref<Object> EnvironmentsTransform;
@@ -56,6 +58,24 @@ DialogueSoundData* PersistentData::DialogueSoundData() {
 
 NodePrefabsConfig* PersistentData::NodePrefabsConfig() {
     return SaveSystem::LoadResource<::NodePrefabsConfig>("Scriptable Objects/Configs/NodePrefabsConfig");
+}
+
+LevelGenerator::DifficultyConfig* PersistentData::DifficultyConfig() {
+    return SaveSystem::LoadResource<LevelGenerator::DifficultyConfig>(LevelGenerator::DifficultyConfig::RESOURCE);
+}
+
+const std::vector<LevelGenerator::GeneratorParameters*>& PersistentData::GeneratorParameters() {
+    using Parameters = LevelGenerator::GeneratorParameters;
+    auto& all = *s_GeneratorParameters;
+    if (!all) {
+        all.emplace();
+        for (const std::string& path : Resources::List(Parameters::FOLDER)) {
+            if (Parameters* parameters = Resources::Load<Parameters>(path)) {
+                all->push_back(parameters);
+            }
+        }
+    }
+    return *all;
 }
 
 PHTextMeshSettings* PersistentData::PHTextMeshSettings() {
@@ -102,7 +122,7 @@ const GameplayData* PersistentData::GameplayData() {
         return nullptr;
     }
     if (IsInfiniteLevel()) {
-        return levels->CurrentLevel ? &levels->CurrentLevel->GameplayData : nullptr;
+        return LevelGenerator::Worker::Instance()->GameplayData();
     }
     const ::PackagesData* content = PackagesData();
     const Package* pack = content ? content->Package(levels->CurrentPackageID()) : nullptr;

@@ -22,6 +22,11 @@ namespace Gameplay {
 struct Environment;
 }
 
+namespace Orvane::LevelGenerator {
+struct DifficultyConfig;
+struct GeneratorParameters;
+} // namespace Orvane::LevelGenerator
+
 namespace PorthavenGames::MultiText {
 class PHTextMeshSettings;
 }
@@ -61,6 +66,9 @@ public:
     static Gameplay::Environment* Environment();
     static ::DialogueSoundData* DialogueSoundData();
     static ::NodePrefabsConfig* NodePrefabsConfig();
+    static LevelGenerator::DifficultyConfig* DifficultyConfig();
+    /// One for each batch of generated levels.
+    static const std::vector<LevelGenerator::GeneratorParameters*>& GeneratorParameters();
     static PorthavenGames::MultiText::PHTextMeshSettings* PHTextMeshSettings();
 
     static ::AdsConfig* AdsConfig();

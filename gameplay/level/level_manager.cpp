@@ -5,8 +5,11 @@
 #include "framework/core/delayed_calls.h"
 #include "gameplay/content/packages_data.h"
 #include "gameplay/level/load.h"
+#include "levelgen/generator/worker.h"
 
 #include <charconv>
+
+using Orvane::LevelGenerator::Worker;
 
 namespace {
 
@@ -40,6 +43,7 @@ bool LevelManager::LoadStoryLevel(const std::string& packageID, int levelNumber,
     if (!data) {
         return false;
     }
+    StopGenerating();
     CurrentLevelIDT = {packageID, data->LevelNumber};
     CurrentLevelIndexT = index;
     CurrentLevel = Load::Game(*data);
@@ -47,15 +51,40 @@ bool LevelManager::LoadStoryLevel(const std::string& packageID, int levelNumber,
     return true;
 }
 
-void LevelManager::LoadInfiniteLevel(const std::string& packageID, int /*levelNumber*/) {
+void LevelManager::LoadInfiniteLevel(const std::string& packageID, int levelNumber) {
     if (std::ranges::count(packageID, BATCH_SEPARATOR) != 1) {
         Log::Error("Incorrect batch!");
         return;
+    }
+    StopGenerating();
+    const std::size_t separator = packageID.find(BATCH_SEPARATOR);
+    m_Generating = StartRoutine(Generate(packageID.substr(0, separator), packageID.substr(separator + 1), levelNumber));
+}
+
+Routine LevelManager::Generate(std::string batchKey, std::string batchID, int levelNumber) {
+    m_Delivery = Worker::Instance()->GameplayLoaded.Add(this, &LevelManager::OnInfiniteLevelLoaded);
+    co_await Worker::Instance()->GenerateLevel(batchKey, batchID, levelNumber, true);
+    if (m_Delivery) {
+        // The generator has logged why no level came. The player must not be left waiting for one.
+        StopListening();
+        GameManager::Instance()->LoadInfiniteScreen(false);
+    }
+}
+
+void LevelManager::StopGenerating() {
+    m_Generating.Stop();
+    StopListening();
+}
+
+void LevelManager::StopListening() {
+    if (m_Delivery) {
+        std::exchange(m_Delivery, std::nullopt)->Cancel();
     }
 }
 
 void LevelManager::OnInfiniteLevelLoaded(const std::string& batchKey, const std::string& batchID, int levelNumber,
                                          std::shared_ptr<Level> level) {
+    StopListening();
     CurrentLevelIDT = {batchKey, levelNumber};
     if (const std::optional<int> batch = WholeNumber(batchID)) {
         CurrentLevelIndexT = {*batch, levelNumber};

@@ -38,4 +38,13 @@ public:
 private:
     void OnEnable() override;
     void AnnounceAtEndOfFrame();
+
+    Routine Generate(std::string batchKey, std::string batchID, int levelNumber);
+    /// A level that is still being made must not replace one that was asked for later.
+    void StopGenerating();
+    void StopListening();
+
+    RoutineHandle m_Generating;
+    /// Held until the generator delivers.
+    std::optional<Subscription> m_Delivery;
 };

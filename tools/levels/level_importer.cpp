@@ -24,6 +24,9 @@ public:
             CheckBoard();
             CheckGroups();
             CheckSolution();
+        } else if (level.GridData.NodeData.empty()) {
+            // A generated level takes its cells' groups from its backdrop's board.
+            level.GridData = GridData(LARGEST_BOARD.x, LARGEST_BOARD.y);
         }
         return level;
     }

@@ -1,4 +1,5 @@
 #include "gameplay/content/packages_data.h"
+#include "tools/seeds/seed_list.h"
 #include "tools/toolbox.h"
 
 #include <CLI/CLI.hpp>
@@ -6,6 +7,10 @@
 namespace {
 
 void PrintLevels(const std::string& packID, std::ostream& out) {
+    if (LevelID{packID}.IsInfinite()) {
+        SeedList(packID).ForEachLevel([&out](const GameplayData& level) { out << Json::Write(level) << '\n'; });
+        return;
+    }
     const GameData* game = Resources::Load<GameData>(GameData::RESOURCE);
     if (!game) {
         throw std::runtime_error("the levels have not been imported");
@@ -26,6 +31,6 @@ void AddLevelsCommand(Toolbox& toolbox) {
     toolbox
         .Add("levels", "Print each level of a pack as a line of JSON",
              [&toolbox, pack] { PrintLevels(*pack, toolbox.Out); })
-        .add_option("pack", *pack, "The pack's id, like t or 0")
+        .add_option("pack", *pack, "The pack's id, like t, 0 or Infinite_1")
         ->required();
 }
