@@ -43,18 +43,23 @@ std::optional<std::string> SolutionFault(int levelID, const std::vector<Path>& s
     int starts = 0;
     int ends = 0;
     for (const auto& [x, y, type] : solution) {
-        starts += type == Start;
-        ends += type == End;
-        if (starts > 1 || ends > 1) {
-            return fmt::format("Solution contains more than one {0} NodeType in {1}", ToString(type), shown);
+        if (type == Start && ++starts > 1) {
+            return fmt::format("Solution contains more than one Start NodeType in {0}", shown);
+        }
+        if (type == End && ++ends > 1) {
+            return fmt::format("Solution contains more than one End NodeType in {0}", shown);
         }
         if (type == Disabled) {
             return fmt::format("Solution contains Disabled NodeType at {0},{1} in {2}", x, y, shown);
         }
-        const bool crossable = IsAllowedMultipleCrossings(type);
-        if (CountNodesAtPosition(solution, x, y) > (crossable ? MOST_CROSSINGS : 1)) {
-            return fmt::format("Solution crosses NodeType {0} more than {1} at {2},{3} in {4}", ToString(type),
-                               crossable ? "twice" : "once", x, y, shown);
+        const int crossings = CountNodesAtPosition(solution, x, y);
+        if (crossings > 1 && !IsAllowedMultipleCrossings(type)) {
+            return fmt::format("Solution crosses NodeType {0} more than once at {1},{2} in {3}", ToString(type), x, y,
+                               shown);
+        }
+        if (crossings > MOST_CROSSINGS) {
+            return fmt::format("Solution crosses NodeType {0} more than twice at {1},{2} in {3}", ToString(type), x, y,
+                               shown);
         }
     }
     return std::nullopt;

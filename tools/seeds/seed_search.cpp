@@ -6,7 +6,7 @@ using namespace Orvane::LevelGenerator;
 
 namespace {
 
-constexpr int CANDIDATES = 5;
+constexpr int CANDIDATES = 6;
 /// The levels that every player sees are worth a longer look.
 constexpr int EARLY_LEVELS = 200;
 constexpr int EARLY_CANDIDATES = 40;
@@ -14,19 +14,20 @@ constexpr int EARLY_CANDIDATES = 40;
 constexpr int ENOUGH_ATTEMPTS = 4'000;
 constexpr int MOST_ATTEMPTS = 1'000'000;
 /// No mechanic stays away for much longer than this many levels.
-constexpr int LONGEST_ABSENCE = 30;
+constexpr int LONGEST_ABSENCE = 20;
 
 // What a board scores for each of these.
 constexpr int LOOP_POINTS = 1;
-constexpr int MECHANIC_POINTS = 3;
 constexpr int OFF_CENTRE_POINTS = -2;
+/// A mechanic scores a point for each level since it was last seen, up to this many.
+constexpr int MOST_MECHANIC_POINTS = 12;
 
 bool IsOpen(const GridData& board, Int2 cell) {
     return board.Contains(cell) && board.GetNodeData(cell.x, cell.y).Type != NodeType::Disabled;
 }
 
 /// A board is a puzzle as far as it has loops, where the player must choose a way; and it should sit mid-screen.
-int ScoreOf(const GridData& board) {
+int ShapeScore(const GridData& board) {
     const Int2 last(board.GridWidth - 1, board.GridHeight - 1);
     Int2 low = last;
     Int2 high(0, 0);
@@ -38,11 +39,18 @@ int ScoreOf(const GridData& board) {
             high = glm::max(high, cell);
         }
     }
-    const auto mechanics = std::ranges::count_if(
-        ListHistory::MECHANICS, [&](const auto& mechanic) { return CountCells(board, mechanic.Type) > 0; });
     const Int2 offCentre = glm::abs(low + high - last);
-    return loops * LOOP_POINTS + static_cast<int>(mechanics) * MECHANIC_POINTS +
-           (offCentre.x + offCentre.y) * OFF_CENTRE_POINTS;
+    return loops * LOOP_POINTS + (offCentre.x + offCentre.y) * OFF_CENTRE_POINTS;
+}
+
+int VarietyScore(const GridData& board, const ListHistory& history) {
+    int score = 0;
+    for (const ListHistory::Mechanic& mechanic : ListHistory::MECHANICS) {
+        if (CountCells(board, mechanic.Type) > 0) {
+            score += std::min(history.LevelsSince(mechanic.Type).value_or(0), MOST_MECHANIC_POINTS);
+        }
+    }
+    return score;
 }
 
 struct Candidate {
@@ -66,7 +74,8 @@ int SeedSearch::Next() {
                 fmt::format("found no seed for level {0}{1}", level, due ? " with a " + ToString(*due) : ""));
         }
         if (const auto made = TrySeed(draft, ++m_LastSeed); made && Suits(made->GridData, due)) {
-            found.push_back({m_LastSeed, made->GridData, ScoreOf(made->GridData)});
+            const GridData& board = made->GridData;
+            found.push_back({m_LastSeed, board, ShapeScore(board) + VarietyScore(board, m_History)});
         }
     }
     const Candidate& best = *std::ranges::max_element(found, {}, &Candidate::Score);
