@@ -21,6 +21,8 @@
 #include "gameplay/scenery/backdrop.h"
 #include "levelgen/generator/worker.h"
 #include "levelgen/validator/validator.h"
+#include "story/collectibles/collectibles_builders.h"
+#include "story/collectibles/collectibles_model.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ void BuildManagers(Object& managers) {
     managers.Child("Session Tracker").Add<SessionTracker>();
     managers.Child("Story Progress").Add<LevelPacksModel>();
     managers.Child("Infinite Progress").Add<InfiniteLevelModel>();
+    managers.Child("Collectibles").Add<CollectiblesModel>();
     BuildRemoteConfig(managers);
     managers.Child("Level Manager").Add<LevelManager>();
     managers.Child("Level Generator").Add<Orvane::LevelGenerator::Worker>();
@@ -69,8 +72,9 @@ class BoardOpener final : public Component {
 void BuildMainScene(Object& root) {
     BuildManagers(root.Child("Managers"));
     BuildScreens(root);
+    BuildPolaroidsScreen(root);
     if (Application::IsDeveloper()) {
-        root.Child("Frame Rate").Add<PorthavenGames::FPSDisplay>();
+        root.Child("Frame Rate").Add<PorthavenGames::FPSDisplay>().showOnWindowsEditor = true;
     }
 }
 

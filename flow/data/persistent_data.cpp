@@ -12,6 +12,7 @@
 #include "gameplay/mood/color_palette.h"
 #include "gameplay/scenery/environment.h"
 #include "levelgen/generator/worker.h"
+#include "story/collectibles/collectibles_assets.h"
 
 namespace Orvane::Utils {
 namespace {
@@ -86,6 +87,14 @@ AdsConfig* PersistentData::AdsConfig() {
     return SaveSystem::LoadResource<::AdsConfig>("Configs/AdsConfigs");
 }
 
+Collectibles::CollectiblesConfig* PersistentData::CollectiblesConfig() {
+    return SaveSystem::LoadResource<Collectibles::CollectiblesConfig>("Configs/Collectibles Config");
+}
+
+Collectibles::CollectiblesData* PersistentData::CollectiblesData() {
+    return SaveSystem::LoadResource<Collectibles::CollectiblesData>("Scriptable Objects/Collectibles Data");
+}
+
 HapticsConfig* PersistentData::HapticsConfig() {
     return SaveSystem::LoadResource<::HapticsConfig>("Scriptable Objects/Configs/HapticConfig");
 }
@@ -109,8 +118,8 @@ WhisperControllerConfigs* PersistentData::WhisperControllerConfigs() {
 const std::vector<AbstractConfig*>& PersistentData::Configs() {
     if (s_Configs->empty()) {
         *s_Configs = {
-            AdsConfig(),      HapticsConfig(), LiveEventConfigs(),
-            PowerUpConfigs(), RatingConfigs(), WhisperControllerConfigs(),
+            AdsConfig(),     CollectiblesConfig(),       HapticsConfig(), LiveEventConfigs(), PowerUpConfigs(),
+            RatingConfigs(), WhisperControllerConfigs(),
         };
     }
     return s_Configs;

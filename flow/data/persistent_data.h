@@ -31,6 +31,11 @@ namespace PorthavenGames::MultiText {
 class PHTextMeshSettings;
 }
 
+namespace Orvane::Collectibles {
+class CollectiblesConfig;
+struct CollectiblesData;
+} // namespace Orvane::Collectibles
+
 namespace Orvane::Utils {
 
 class PersistentData {
@@ -62,6 +67,7 @@ public:
     static const ::GameplayData* GameplayData();
 
     static ::PackagesData* PackagesData();
+    static Collectibles::CollectiblesData* CollectiblesData();
     static ::ColorPalette* ColorPalette();
     static Gameplay::Environment* Environment();
     static ::DialogueSoundData* DialogueSoundData();
@@ -72,6 +78,7 @@ public:
     static PorthavenGames::MultiText::PHTextMeshSettings* PHTextMeshSettings();
 
     static ::AdsConfig* AdsConfig();
+    static Collectibles::CollectiblesConfig* CollectiblesConfig();
     static ::HapticsConfig* HapticsConfig();
     static ::LiveEventConfigs* LiveEventConfigs();
     static ::PowerUpConfigs* PowerUpConfigs();

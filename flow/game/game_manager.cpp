@@ -12,6 +12,7 @@
 #include "gameplay/grid/grid_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "story/collectibles/collectibles_model.h"
 
 namespace Orvane {
 namespace {
@@ -33,6 +34,7 @@ void GameManager::InitializeGame() {
                                        std::make_unique<PlayerPrefsService>(PlayerSave::LOCAL_KEY));
     LevelPacksModel::Instance()->Initialize();
     InfiniteLevelModel::Instance()->Initialize();
+    CollectiblesModel::Instance()->Initialize();
     TryLoadGameplay(LatestLevel(), false, true);
 }
 
@@ -111,6 +113,8 @@ void GameManager::RecordStoryLevel(LevelEndData& result) {
         result.PrevCollectedFireflies = packs.NumCollectedFirefliesAtLevel(pack, number);
     }
     packs.SetLevelCompleted(pack, number, result.PrevCollectedFireflies, result.CollectedFireflies);
+    CollectiblesModel::Instance()->OnLevelCompleted(result.PrevCollectedFireflies, result.CollectedFireflies,
+                                                    result.CollectibleIndex, result.CollectiblePrevCollected);
 }
 
 void GameManager::RecordInfiniteLevel(LevelEndData& result) {

@@ -25,6 +25,11 @@ Object& CameraCanvas(Object& parent, std::string name, Camera& camera, int order
     return ScaledCanvas(parent, std::move(name), {.Mode = RenderMode::Camera, .Camera = camera, .SortingOrder = order});
 }
 
+float UnitsPerPixel() {
+    const Vec2 ratio = REFERENCE_RESOLUTION / Screen::Size();
+    return std::max(ratio.x, ratio.y);
+}
+
 Image& Sky(Object& parent, Color top, Color bottom) {
     return parent.Child("Sky", Place::Fill()).Add<Image>({.Material = Material::MakeGradient(top, bottom)});
 }

@@ -11,6 +11,9 @@ namespace Kit {
 Object& OverlayCanvas(Object& parent, std::string name, int order);
 Object& CameraCanvas(Object& parent, std::string name, Camera& camera, int order = 0);
 
+/// How many units of such a canvas a pixel of the screen is.
+float UnitsPerPixel();
+
 /// Fills its parent with a vertical gradient.
 Image& Sky(Object& parent, Color top = Theme::SKY_TOP, Color bottom = Theme::SKY_BOTTOM);
 Image& Picture(Object& parent, std::string name, const Place& place, Sprite sprite, Color color = Color::WHITE);
