@@ -9,6 +9,7 @@
 #include "framework/utils/scene_helpers.h"
 #include "gameplay/haptics/haptics_controller.h"
 #include "gameplay/input/input_manager.h"
+#include "levelgen/editor/editor_scene.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ void RegisterScenes() {
     Scenes::Register("MainScene", BuildMainScene);
     Scenes::Register("QuitScene", [](Object& root) { root.Child("Quit").Add<QuitScene>(); });
     Scenes::Register(PersistentData::LEVEL_GENERATOR_SCENE_NAME, BuildLevelGeneratorScene);
+    Scenes::Register(PersistentData::EDITOR_SCENE_NAME, BuildLevelEditorScene);
+    Scenes::Register(PersistentData::PLAYGROUND_SCENE_NAME, [](Object& root) { BuildPlaygroundAt(root, {"0", 1}); });
 }
 
 /// What lives from before the first scene to the end of the run.

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "flow/data/persistent_data.h"
+
 #include <CLI/CLI.hpp>
 
 #include <random>
@@ -56,6 +58,7 @@ HostOptions HostOptionsFor(const GameOptions& options) {
             .ContentRoot = prefix / "share/orvane/content",
             .ScreenSize = options.Tablet ? TABLET_SCREEN : PHONE_SCREEN,
             .Dpi = options.Tablet ? TABLET_DPI : PHONE_DPI,
-            .Developer = options.Developer,
+            // The editor is worked with the keyboard.
+            .Developer = options.Developer || options.Scene == PersistentData::EDITOR_SCENE_NAME,
             .Seed = std::random_device()()};
 }

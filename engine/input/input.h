@@ -10,7 +10,24 @@
 namespace Engine {
 
 /// Back is Escape or the mouse's back button. Every other key arrives only in developer mode.
-enum class Key { Back, F, Space, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab };
+enum class Key {
+    Back,
+    F,
+    I,
+    R,
+    SecondaryButton,
+    Space,
+    Enter,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Tab
+};
 
 namespace Input {
 

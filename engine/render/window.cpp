@@ -20,10 +20,23 @@ constexpr float MAX_DEFAULT_SCALE = 0.5f;
 constexpr int MIN_SIDE = 120;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_ESCAPE, Key::Back},         {SDLK_AC_BACK, Key::Back},   {SDLK_f, Key::F},         {SDLK_SPACE, Key::Space},
-    {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},     {SDLK_DELETE, Key::Delete},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+    {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},
+    {SDLK_f, Key::F},
+    {SDLK_i, Key::I},
+    {SDLK_r, Key::R},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
 };
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -181,6 +194,8 @@ void Window::Native::OnButton(const SDL_MouseButtonEvent& event) {
         (pressed ? Input::QueuePress : Input::QueueRelease)(Pointer);
     } else if (event.button == SDL_BUTTON_X1 && pressed) {
         Input::QueueKey(Key::Back);
+    } else if (event.button == SDL_BUTTON_RIGHT && pressed) {
+        Input::QueueKey(Key::SecondaryButton);
     }
 }
 

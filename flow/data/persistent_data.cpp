@@ -11,8 +11,11 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/color_palette.h"
 #include "gameplay/scenery/environment.h"
+#include "levelgen/editor/editor_tools.h"
+#include "levelgen/editor/transform_property_ui.h"
 #include "levelgen/generator/worker.h"
 #include "story/collectibles/collectibles_assets.h"
+#include "story/model/story_data.h"
 
 namespace Orvane::Utils {
 namespace {
@@ -38,6 +41,13 @@ std::optional<int> IndexOfName(const std::vector<Named>& list, std::string_view 
     return found == list.end() ? std::nullopt : std::optional(static_cast<int>(found - list.begin()));
 }
 
+template <class T>
+void DestroyAll() {
+    for (const T* component : Scenes::FindAll<T>(Search::All)) {
+        component->Owner().DestroyNow();
+    }
+}
+
 } // namespace
 
 PackagesData* PersistentData::PackagesData() {
@@ -51,6 +61,10 @@ ColorPalette* PersistentData::ColorPalette() {
 
 Gameplay::Environment* PersistentData::Environment() {
     return SaveSystem::LoadResource<Gameplay::Environment>("Scriptable Objects/Environment");
+}
+
+Story::StoryData* PersistentData::StoryData() {
+    return SaveSystem::LoadResource<Story::StoryData>(Story::StoryData::RESOURCE);
 }
 
 DialogueSoundData* PersistentData::DialogueSoundData() {
@@ -156,6 +170,11 @@ void PersistentData::DestroyElements() {
     if (Object* backdrop = GetTransformOf(ENVIRONMENT)) {
         backdrop->DestroyChildrenNow();
     }
+}
+
+void PersistentData::DestroyProperties() {
+    DestroyAll<LevelEditor::TransformPropertyUI>();
+    DestroyAll<LevelEditor::DialoguePropertyUI>();
 }
 
 int PersistentData::GetLocationIndex(std::string_view locationName) {

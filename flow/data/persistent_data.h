@@ -36,6 +36,10 @@ class CollectiblesConfig;
 struct CollectiblesData;
 } // namespace Orvane::Collectibles
 
+namespace Orvane::Story {
+struct StoryData;
+}
+
 namespace Orvane::Utils {
 
 class PersistentData {
@@ -54,8 +58,8 @@ public:
     static constexpr const char* PLAYGROUND_SCENE_NAME = "Playground";
     static constexpr const char* ICON_GENERATOR_SCENE_NAME = "Preset_Icon_Generator";
     static constexpr const char* LEVELS_PATH = "Assets/_Game/Resources/Saved Levels/";
-    static constexpr const char* EDITOR_SCENE_PATH = "levelgen/editor";
-    static constexpr const char* PLAYGROUND_SCENE_PATH = "levelgen/editor";
+    static constexpr const char* EDITOR_SCENE_PATH = "levelgen/editor/editor_scene.cpp";
+    static constexpr const char* PLAYGROUND_SCENE_PATH = "app/main_scene.cpp";
     static constexpr const char* ICON_GENERATOR_SCENE_PATH = "levelgen/editor";
     static constexpr const char* BOTTOM_BAR_PATH = "menus";
     static constexpr const char* ENVIRONMENT_PATH = "gameplay/scenery";
@@ -70,6 +74,7 @@ public:
     static Collectibles::CollectiblesData* CollectiblesData();
     static ::ColorPalette* ColorPalette();
     static Gameplay::Environment* Environment();
+    static Story::StoryData* StoryData();
     static ::DialogueSoundData* DialogueSoundData();
     static ::NodePrefabsConfig* NodePrefabsConfig();
     static LevelGenerator::DifficultyConfig* DifficultyConfig();
@@ -91,6 +96,8 @@ public:
     static Object* GetTransformOf(std::string_view transformName);
     /// Destroys the backdrop of the previous level at once.
     static void DestroyElements();
+    /// Destroys the level editor's property panels and dialogue rows at once.
+    static void DestroyProperties();
 
     /// These two give 0 for a name that the palette lacks. A mood's index is its place within its location.
     static int GetLocationIndex(std::string_view locationName);

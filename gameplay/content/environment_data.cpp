@@ -2,6 +2,7 @@
 
 #include "framework/utils/preset_unique_identifier.h"
 #include "gameplay/mood/mood_controller.h"
+#include "levelgen/editor/editor_tools.h"
 
 float Preset::Angle() const {
     return glm::degrees(2 * std::atan2(Rotation.z, Rotation.w));
@@ -14,6 +15,11 @@ void Preset::SetAngle(float degrees) {
 
 Data::Environment::Environment(const Object& backdrop)
     : LocationID(MoodController::LocationID()), MoodID(MoodController::MoodID()) {
+    if (const auto* story = Scenes::Find<Orvane::LevelEditor::StoryManager>()) {
+        for (const std::string& id : story->DialogueIDs) {
+            Dialogues.push_back({id});
+        }
+    }
     for (int index = 0; index < backdrop.ChildCount(); ++index) {
         const Object& piece = backdrop.ChildAt(index);
         const auto* identity = piece.Get<PresetUniqueIdentifier>();

@@ -11,4 +11,7 @@ struct LocalizedText {
     RECORD_FIELDS(LanguageCode, Text)
 };
 
+/// The text in the player's language. Without one, which is logged, the English text.
+std::string InPlayersLanguage(const std::vector<LocalizedText>& texts);
+
 } // namespace Orvane::Story
