@@ -3,6 +3,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/mood_controller.h"
 #include "levelgen/editor/editor_desk.h"
+#include "levelgen/editor/editor_node.h"
 #include "tests/player/game_test.h"
 
 using namespace Orvane::LevelEditor;
@@ -59,6 +60,37 @@ TEST_F(EditorTest, CellsAreEditedByClicksAndKeysWhileTheGridIsActive) {
     EXPECT_EQ(cell.Type(), NodeType::Disabled);
     EXPECT_EQ(Named("Grid State").GetInChildren<Text>()->Content, "GRID VISIBLE");
     EXPECT_THROW(cell.Overload(), std::logic_error);
+}
+
+TEST_F(EditorTest, OnlyATeleportChangesItsGroupAndShowsItByColour) {
+    auto& cell = *GridManager::Instance()->Node(3, 9)->SceneObject().Get<Orvane::LevelEditor::Node>();
+    Tap(cell.Owner());
+    PressKey(Key::I);
+    EXPECT_EQ(cell.GroupID(), -1);
+
+    cell.SetType(NodeType::Wifi);
+    for (const int group : {0, 1, 2, 3, 4, 0}) {
+        PressKey(Key::I);
+        Wait(0.3);
+        ASSERT_EQ(cell.GroupID(), group);
+        EXPECT_EQ(cell.Connector->Color, cell.GroupIDColors[group]);
+    }
+}
+
+TEST_F(EditorTest, EveryArrangementOpensWithItsPiecesListedAndTheMoodKept) {
+    Choose("Mood", 7);
+    const int location = MoodController::LocationID();
+    Tap(Named("Bottom Bar").ChildAt(0));
+    const EditorDesk& desk = *Scenes::Find<EditorDesk>();
+    ASSERT_GT(desk.Arrangements->Options().size(), 1u);
+    for (int index = 0; index < std::ssize(desk.Arrangements->Options()); ++index) {
+        SCOPED_TRACE(desk.Arrangements->Options()[index]);
+        desk.Arrangements->OnValueChanged.Raise(index);
+        Step();
+        EXPECT_EQ(std::ssize(desk.Pieces->Options()), Named("Environment").ChildCount());
+        EXPECT_EQ(Scenes::FindAll<TransformPropertyUI>().size(), 2u);
+        EXPECT_EQ(MoodController::LocationID(), location);
+    }
 }
 
 TEST_F(EditorTest, TheTransformPanelKeepsProportionsAndSigns) {
