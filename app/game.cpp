@@ -10,6 +10,7 @@
 #include "gameplay/haptics/haptics_controller.h"
 #include "gameplay/input/input_manager.h"
 #include "levelgen/editor/editor_scene.h"
+#include "services/ads/velmar.h"
 
 namespace {
 
@@ -77,5 +78,6 @@ void StartGame(const GameOptions& options) {
             fmt::format("there is no scene \"{0}\"; there are {1}", scene, fmt::join(Scenes::Names(), ", ")));
     }
     Instantiate("Services", Scenes::Persistent(), BuildServices);
+    Kitlet::Velmar::Velmar::Init();
     Scenes::Load(scene);
 }

@@ -2,6 +2,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/render/window.h"
 #include "platform/device/haptics.h"
+#include "platform/device/screen_sleep.h"
+#include "services/ads/desktop_ads.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,10 +33,12 @@ void RunFrames(Host& host, Window& window) {
 void Play(const GameOptions& options) {
     Host host(HostOptionsFor(options));
     Platform::Desktop::Install(options.Desktop);
+    Platform::AdMediation::Install<DesktopAds>(DesktopAds::Pace::Free);
     StartGame(options);
     Window window(Application::ProductName(), options.WindowSize);
     const std::unique_ptr<AudioDevice> speakers = AudioDevice::Open();
     Platform::Haptics::Install<Platform::ControllerHaptics>();
+    Platform::ScreenSleep::Install<Platform::DesktopScreenSleep>();
     host.Display = &window;
     RunFrames(host, window);
     host.Shutdown();

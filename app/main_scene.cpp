@@ -21,6 +21,8 @@
 #include "gameplay/scenery/backdrop.h"
 #include "levelgen/generator/worker.h"
 #include "levelgen/validator/validator.h"
+#include "services/ads/ad_controller.h"
+#include "services/rating/rating_builder.h"
 #include "story/collectibles/collectibles_builders.h"
 #include "story/collectibles/collectibles_model.h"
 
@@ -38,6 +40,7 @@ void BuildManagers(Object& managers) {
     managers.Child("Infinite Progress").Add<InfiniteLevelModel>();
     managers.Child("Collectibles").Add<CollectiblesModel>();
     BuildRemoteConfig(managers);
+    managers.Child("Ads").Add<AdController>();
     managers.Child("Level Manager").Add<LevelManager>();
     managers.Child("Level Generator").Add<Orvane::LevelGenerator::Worker>();
     managers.Child("Power-Ups").Add<PowerUpsController>();
@@ -73,6 +76,7 @@ void BuildMainScene(Object& root) {
     BuildManagers(root.Child("Managers"));
     BuildScreens(root);
     BuildPolaroidsScreen(root);
+    BuildRatingScreen(root);
     if (Application::IsDeveloper()) {
         root.Child("Frame Rate").Add<PorthavenGames::FPSDisplay>().showOnWindowsEditor = true;
     }

@@ -67,6 +67,7 @@ Desktop::Desktop(const DesktopOptions& options)
     Locale::Install(Locale::OfDesktop());
     Browser::Install<DesktopBrowser>();
     Http::Install<CurlHttp>();
+    Reachability::Install<DesktopReachability>();
     GameServices::Install<FolderGameServices>();
     RemoteConfig::Install(options.RemoteConfig.empty() ? settings.Get(REMOTE_CONFIG_SETTING) : options.RemoteConfig);
 

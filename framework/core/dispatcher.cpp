@@ -38,6 +38,10 @@ void DispatcherHelper::OnDestroy() {
 }
 
 void DispatcherHelper::Update() {
+    RunWaiting();
+}
+
+void DispatcherHelper::RunWaiting() {
     Drain(_lockObject, _actions);
 }
 

@@ -19,6 +19,8 @@ public:
     /// withdrawn, so it may safely refer to the caller's locals.
     static void Invoke(Action action);
     static bool isMainThread();
+    /// Takes a turn at once. For the main thread, while it waits for another that may be waiting for it.
+    static void RunWaiting();
 
 private:
     void Awake() override;

@@ -34,16 +34,6 @@ Animator& InAndOut(Object& object, std::string_view in, std::string_view out, St
     return animator;
 }
 
-Object& Crest(Object& panel, Sprite icon) {
-    const Vec2 size(Theme::CREST);
-    Object& crest = panel.Child("Crest", Place::At(Anchor::TOP, {0, 0}, size)).With<IgnoreLayout>();
-    Picture(crest, "Glow", Place::Centred(size * CREST_GLOW), Sprite::Glow(), Theme::LAMP_GLOW);
-    Picture(crest, "Fill", Place::Fill(), Sprite::Circle(), Theme::PANEL);
-    Picture(crest, "Edge", Place::Fill(), Sprite::Circle(2 * Theme::OUTLINE), Theme::LAMP);
-    Picture(crest, "Icon", Place::Centred(size * CREST_ICON), std::move(icon), Theme::LAMP_CORE);
-    return crest;
-}
-
 } // namespace
 
 void Animate(PorthavenButton& button, Starts starts) {
@@ -95,6 +85,16 @@ ScrollView& ScrollList(Object& parent, std::string name, const Place& place, flo
                        .With<StackLayout>({.Spacing = spacing, .Alignment = Anchor::TOP, .Padding = padding})
                        .With<SizeFitter>();
     return view;
+}
+
+Object& Crest(Object& panel, Sprite icon) {
+    const Vec2 size(Theme::CREST);
+    Object& crest = panel.Child("Crest", Place::At(Anchor::TOP, {0, 0}, size)).With<IgnoreLayout>();
+    Picture(crest, "Glow", Place::Centred(size * CREST_GLOW), Sprite::Glow(), Theme::LAMP_GLOW);
+    Picture(crest, "Fill", Place::Fill(), Sprite::Circle(), Theme::PANEL);
+    Picture(crest, "Edge", Place::Fill(), Sprite::Circle(2 * Theme::OUTLINE), Theme::LAMP);
+    Picture(crest, "Icon", Place::Centred(size * CREST_ICON), std::move(icon), Theme::LAMP_CORE);
+    return crest;
 }
 
 PopupFrame Popup(PopUp& popup, float height, Sprite icon) {

@@ -37,6 +37,9 @@ Orvane::Utils::ProgressBar& Bar(Object& parent, std::string name, const Place& p
 /// A view that scrolls up and down and fades out at both ends. What is added to its Content stands in a column.
 ScrollView& ScrollList(Object& parent, std::string name, const Place& place, float spacing);
 
+/// The lit disc with an icon that sits on the top edge of a panel.
+Object& Crest(Object& panel, Sprite icon);
+
 /// The state of a popup's elements animator that takes its crest away.
 inline constexpr std::string_view CREST_RESET = "PopupTopElementReset";
 

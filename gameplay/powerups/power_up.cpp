@@ -5,6 +5,7 @@
 #include "framework/core/delayed_calls.h"
 #include "gameplay/content/packages_data.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "services/ads/ad_controller.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void PowerUp::Awake() {
 
 void PowerUp::OnEnable() {
     Listen(PowerUpsController::OnPowerUpUsesSet, [this](PowerUpType type, int uses) { SetNumberOfUses(type, uses); });
+    Listen(AdController::Instance()->OnRewardedAdLoaded, &PowerUp::UpdateOverlay);
+    Listen(AdController::Instance()->OnRewardedAdClosed, &PowerUp::RewardedAdClosed);
     RefreshCountLater();
 }
 
@@ -80,6 +83,8 @@ void PowerUp::UpdateOverlay() {
     }
     if (NumberOfUses > 0) {
         Become(OverlayType::Enabled);
+    } else if (AdController::Instance()->IsRewardAdLoaded()) {
+        Become(OverlayType::Ad);
     } else {
         Become(OverlayType::Disabled);
     }
@@ -97,7 +102,11 @@ void PowerUp::SetOverlay(OverlayType type) {
 }
 
 void PowerUp::TryUsePowerUp() {
-    if (!CanUse || NumberOfUses <= 0) {
+    if (!CanUse) {
+        return;
+    }
+    if (NumberOfUses <= 0) {
+        AdController::Instance()->ShowRewardVideo({.RewardedAdType = RewardedAdType(), .Reward = Reward});
         return;
     }
     if (PowerUpsController::Instance()->TryUsePowerUp(*this)) {
@@ -116,8 +125,8 @@ void PowerUp::ReactivateAfter(float seconds) {
     DelayedCallsManager::WaitForSeconds(Bind(this, &PowerUp::Reactivate), seconds);
 }
 
-void PowerUp::RewardedAdClosed(std::string_view rewardedAdType, bool watchedCompletely) {
-    if (watchedCompletely && rewardedAdType == RewardedAdType()) {
+void PowerUp::RewardedAdClosed(const RewardedAdInfo& info) {
+    if (info.WatchedCompletely && info.RewardedAdType == RewardedAdType()) {
         PowerUpsController::Instance()->SetNumberOfPowerUpInventory(Type(), NumberOfUses + Reward);
         TryUsePowerUp();
     } else {

@@ -4,6 +4,7 @@
 
 #include "gameplay/content/level_id.h"
 #include "gameplay/powerups/power_up_type.h"
+#include "services/ads/rewarded_ad_info.h"
 
 class PowerUp : public Component {
 public:
@@ -31,7 +32,7 @@ public:
     /// The name under which this button's rewarded ads are asked for and reported.
     std::string RewardedAdType() const { return ToString(Type()) + "PowerUp"; }
     /// Every button hears of every ad. One of its own that was watched to the end grants Reward and uses it at once.
-    void RewardedAdClosed(std::string_view rewardedAdType, bool watchedCompletely);
+    void RewardedAdClosed(const RewardedAdInfo& info);
 
     Ref<Engine::Text> Text;
     /// The inventory as last shown.

@@ -15,11 +15,12 @@ void StillScenery::Paint(const Mood& mood) {
     }
 }
 
-void StillScenery::LightWindows(float share) {
+void StillScenery::LightWindows(float share, float fade) {
     // Steps of the golden ratio scatter the lit ones evenly over the houses, at any share.
     float turn = 0;
     for (const Ref<CanvasGroup>& window : m_Windows) {
-        window->Alpha = turn < share ? 1 : 0;
+        const float lead = share * (1 + fade) - turn;
+        window->Alpha = lead > fade ? 1 : InverseLerp(0, fade, lead);
         turn = std::fmod(turn + std::numbers::phi_v<float>, 1.0f);
     }
 }

@@ -15,7 +15,8 @@ public:
     /// Cheap enough to call on every frame of a blend.
     void Paint(const Mood& mood);
     /// Lights a share of the windows, from 0 to 1. A greater share keeps those of a smaller one lit.
-    void LightWindows(float share);
+    /// With `fade`, each comes up gradually while the share grows by about that much.
+    void LightWindows(float share, float fade = 0);
 
 private:
     friend StillScenery& BuildStillScenery(Object&, std::string_view, const Mood&);

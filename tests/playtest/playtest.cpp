@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "engine/ui/showing.h"
 #include "platform/device/browser.h"
+#include "services/ads/desktop_ads.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void Playtest::Start(const Action& prepare) {
     m_Stage.emplace(std::move(host));
     Platform::Desktop::Install(Options.Game.Desktop);
     Platform::Browser::Install();
+    Platform::AdMediation::Install<DesktopAds>(DesktopAds::Pace::InStep);
     if (prepare) {
         prepare();
     }

@@ -96,11 +96,11 @@ TEST_F(PowerUpsTest, AnEmptyButtonIsRefilledOnlyByItsOwnAdWatchedToTheEnd) {
     PowerUpsController::Instance()->SetNumberOfPowerUpInventory(Compass, 0);
     PlayDrawn(WINDING);
     Use(Compass);
-    ButtonOf(Compass).RewardedAdClosed("CompassPowerUp", false);
-    ButtonOf(Compass).RewardedAdClosed("OverloadPowerUp", true);
+    ButtonOf(Compass).RewardedAdClosed({"CompassPowerUp", false});
+    ButtonOf(Compass).RewardedAdClosed({"OverloadPowerUp", true});
     EXPECT_TRUE(Hints().empty());
 
-    ButtonOf(Compass).RewardedAdClosed("CompassPowerUp", true);
+    ButtonOf(Compass).RewardedAdClosed({"CompassPowerUp", true});
     EXPECT_EQ(Hints().size(), 1u);
     EXPECT_EQ(Inventory(Compass), 0);
 }

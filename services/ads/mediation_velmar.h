@@ -1,0 +1,45 @@
+#pragma once
+// The ad service that the game uses. It drives Platform::AdMediation: loads ahead, retries with back-off, reloads after
+// every showing, and brings each callback to the main thread before it touches anything.
+
+#include "services/ads/velmar.h"
+
+namespace Kitlet::Velmar {
+
+class MediationVelmar final : public VelmarBase {
+public:
+    class FullScreen;
+    class Interstitial;
+    class Rewarded;
+    class Banner;
+
+    /// Whether the service said that the player must be asked for consent.
+    static inline PerRun<bool> GDPRApplies;
+
+    MediationVelmar();
+    ~MediationVelmar() override;
+
+    void Init() override;
+    void UpdateConsent(bool isConsent) override;
+    bool ShowBannerAd(const std::string& placementName) override;
+    void HideBannerAd() override;
+    bool ShowInterstitialAd(const std::string& placementName) override;
+    bool ShowRewardedAd(const std::string& placementName) override;
+    void LoadInterstitialAd() override;
+    void LoadRewardedAd() override;
+    bool IsBannerAdAvailable(const std::string& placementName) override;
+    bool IsInterstitialAdAvailable(const std::string& placementName) override;
+    bool IsRewardedAdAvailable(const std::string& placementName) override;
+
+private:
+    void SdkInitialized(bool consentApplies);
+
+    // None until the service has started. The game has no banner.
+    std::unique_ptr<Banner> banner;
+    std::unique_ptr<Interstitial> interstitial;
+    std::unique_ptr<Rewarded> rewarded;
+    bool loadInterstitialOnInitialization = false;
+    bool loadRewardedOnInitialization = false;
+};
+
+} // namespace Kitlet::Velmar
