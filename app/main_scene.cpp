@@ -25,6 +25,8 @@
 #include "services/rating/rating_builder.h"
 #include "story/collectibles/collectibles_builders.h"
 #include "story/collectibles/collectibles_model.h"
+#include "story/dialogue/dialogue_builder.h"
+#include "story/log/log_builder.h"
 
 namespace {
 
@@ -55,7 +57,10 @@ void BuildManagers(Object& managers) {
 
 void BuildScreens(Object& root) {
     Object& game = BuildGameplayScreen(root);
-    game.Add<Orvane::Tab::GameplayScreen>().Camera = game.GetInChildren<Camera>();
+    Camera& camera = *game.GetInChildren<Camera>();
+    game.Add<Orvane::Tab::GameplayScreen>().Camera = camera;
+    BuildDialogue(game, camera);
+    BuildStoryLog(game);
 
     // The scene opens under the fader, so that it rises out of the night on which the scene before it ended.
     Object& canvas = Kit::OverlayCanvas(root, "Fader", Theme::FADER);

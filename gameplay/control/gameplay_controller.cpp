@@ -2,6 +2,7 @@
 
 #include "gameplay/control/gameplay_controller.h"
 
+#include "flow/game/game_manager.h"
 #include "framework/core/delayed_calls.h"
 #include "framework/screen/canvas_fitting.h"
 #include "framework/sound/audio_manager.h"
@@ -13,6 +14,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/line/line_controller.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "story/dialogue/dialogue_controller.h"
 
 namespace {
 
@@ -42,8 +44,11 @@ void GameplayController::OnEnable() {
     Listen(InputManager::OnTouch, &GameplayController::Touch);
     Listen(InputManager::OnEndTouch, &GameplayController::EndTouch);
     Listen(InputManager::OnKeyDown, &GameplayController::KeyDown);
+    // A board that was loaded but never shown must not be taken for the one that is on its way.
+    Listen(Orvane::GameManager::OnLoadGameplay, [this] { GameplayLoaded = false; });
     Listen(LevelManager::LevelLoaded, &GameplayController::LevelLoaded);
-    Listen(LevelManager::LevelLoaded, &GameplayController::DialogueScreenHidden); // no level has a dialogue to wait for
+    Listen(DialogueController::DialogueScreenShown, &GameplayController::DialogueScreenShown);
+    Listen(DialogueController::DialogueScreenHidden, &GameplayController::DialogueScreenHidden);
     Listen(PowerUpsController::OnPowerUpUsed, &GameplayController::OnPowerUpUsed);
     Listen(EffectsManager->OnReceiverFeedbackEffectFinished, &GameplayController::ReceiverFeedBackFinished);
 }
@@ -78,13 +83,14 @@ void GameplayController::LevelLoaded(const LevelID& level) {
 }
 
 void GameplayController::DialogueScreenShown() {
-    DelayedCallsManager::WaitForNextFrame(Bind(this, &GameplayController::HideGameplayElements));
+    m_PendingChange.Stop();
+    m_PendingChange = DelayedCallsManager::WaitForNextFrame(Bind(this, &GameplayController::HideGameplayElements));
 }
 
 void GameplayController::DialogueScreenHidden() {
-    // A second wait would outlast this level, and show the next board under its dialogue.
-    m_PendingShow.Stop();
-    m_PendingShow = DelayedCallsManager::WaitUntil(
+    // Only the latest word counts: an earlier wait could show a board under its dialogue, or hide it after it.
+    m_PendingChange.Stop();
+    m_PendingChange = DelayedCallsManager::WaitUntil(
         this, [this] { return GameplayLoaded; }, [this] { ShowGameplayElements(); });
 }
 

@@ -207,6 +207,6 @@ private:
     Direction CurrentMovingDirection = Direction::None;
     LevelID CurrentLevel;
     std::uint64_t m_LastClickFrame = 0;
-    RoutineHandle m_PendingShow;
+    RoutineHandle m_PendingChange;
     RoutineHandle m_PendingHide;
 };

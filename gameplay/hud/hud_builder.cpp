@@ -5,6 +5,7 @@
 #include "gameplay/mood/colored_object.h"
 #include "gameplay/mood/mood_materials.h"
 #include "gameplay/powerups/power_up_builders.h"
+#include "story/log/story_log.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ void BuildTopRow(InGameUI& hud) {
 
 void BuildBottomRow(InGameUI& hud, Object& board) {
     Object& root = hud.Owner();
-    hud.DialogueButton =
-        Kit::Dress(Kit::RoundButton(root, "Story Log", Anchor::BOTTOM_LEFT, BOTTOM_INSET, "icons/chat"));
+    hud.DialogueButton = Kit::Dress<Orvane::Story::DialogueLogButton>(
+        Kit::RoundButton(root, "Story Log", Anchor::BOTTOM_LEFT, BOTTOM_INSET, "icons/chat"));
     hud.LeaderboardsButton =
         Kit::Dress(Kit::RoundButton(root, "Leaderboard", Anchor::BOTTOM_LEFT, BOTTOM_INSET, "icons/leaderboard"),
                    Kit::Starts::Hidden);

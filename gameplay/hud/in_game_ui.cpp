@@ -9,6 +9,9 @@
 #include "gameplay/control/gameplay_controller.h"
 #include "gameplay/haptics/haptics_controller.h"
 #include "gameplay/level/level_manager.h"
+#include "story/dialogue/dialogue_controller.h"
+#include "story/log/log_screen.h"
+#include "story/log/story_log.h"
 
 #include <charconv>
 
@@ -61,7 +64,10 @@ void InGameUI::OnEnable() {
     Listen(::GameManager::OnLoadGameplay, &InGameUI::LevelLoaded);
     Listen(::GameManager::OnSkipEndLevelAnimation, &InGameUI::SkipEndLevelAnimation);
     Listen(::GameManager::OnLevelComplete, &InGameUI::DisableButtons);
-    Listen(::LevelManager::LevelLoaded, &InGameUI::DialogueScreenHidden); // no level has a dialogue to wait for
+    Listen(DialogueController::DialogueScreenShown, &InGameUI::HideUI);
+    Listen(DialogueController::DialogueScreenHidden, &InGameUI::DialogueScreenHidden);
+    Listen(Orvane::Story::DialogueLogScreen::OnShownEvent, &InGameUI::HideUI);
+    Listen(Orvane::Story::DialogueLogScreen::OnHiddenEvent, &InGameUI::ShowUI);
     Listen(HomeSystemBackHandler->OnSystemBack, &InGameUI::OnHomePressed);
 }
 
@@ -74,6 +80,7 @@ void InGameUI::LevelLoaded(const LevelID& level) {
 
 void InGameUI::DialogueScreenHidden() {
     ShowUI();
+    DialogueButton->DoPunch();
 }
 
 void InGameUI::ShowUI() {
@@ -111,6 +118,7 @@ void InGameUI::ShowModeButton(bool infinite) {
         LeaderboardsButton->Show();
     } else {
         LeaderboardsButton->Owner().SetActive(false);
+        DialogueButton->FollowLog();
     }
 }
 

@@ -13,6 +13,10 @@ namespace Orvane {
 class GameManager;
 }
 
+namespace Orvane::Story {
+class DialogueLogButton;
+}
+
 namespace PorthavenGames::UI {
 class PorthavenButton;
 }
@@ -63,7 +67,7 @@ public:
     Ref<Object> PowersHolder;
     Ref<Button> PowerCompassBtn;
     Ref<Button> PowerOverloadBtn;
-    Ref<PorthavenGames::UI::PorthavenButton> DialogueButton;
+    Ref<Orvane::Story::DialogueLogButton> DialogueButton;
     Ref<PorthavenGames::UI::PorthavenButton> LeaderboardsButton;
     /// The shades behind the top and the bottom row.
     Ref<Image> Gradient;

@@ -2,8 +2,8 @@
 
 #include "flow/game/game_manager.h"
 #include "gameplay/control/gameplay_controller.h"
-#include "gameplay/level/level_manager.h"
 #include "gameplay/powerups/power_up.h"
+#include "story/dialogue/dialogue_controller.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr float FTUE_DELAY = 1;
 
 void PowerUpGlow::Awake() {
     GameManager::OnLoadGameplay.Add(this, &PowerUpGlow::GameplayLoaded);
-    LevelManager::LevelLoaded.Add(this, &PowerUpGlow::DialogueScreenHidden); // no level has a dialogue to wait for
+    DialogueController::DialogueScreenHidden.Add(this, &PowerUpGlow::DialogueScreenHidden);
 }
 
 void PowerUpGlow::OnEnable() {

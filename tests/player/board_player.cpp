@@ -8,6 +8,7 @@
 #include "gameplay/grid/grid_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/line/line_controller.h"
+#include "tests/player/dialogue_reader.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ Cells BoardPlayer::Line() {
 }
 
 void BoardPlayer::WaitForBoard(double timeout) {
+    ReadDialogue(m_Stage);
     std::optional<Vec2> lastSeen;
     const auto atRest = [&] {
         const INode* start = IsBoardShown() ? GridManager::Instance()->StartNode() : nullptr;

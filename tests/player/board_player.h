@@ -17,7 +17,8 @@ public:
 
     explicit BoardPlayer(Stage& stage) : m_Stage(stage) {}
 
-    /// Waits until a level is loaded and not yet won, and its board is in full view and at rest.
+    /// Reads any dialogue, and waits until a level is loaded and not yet won, and its board is in full view and at
+    /// rest.
     void WaitForBoard(double timeout = 10);
     /// Wins the level, from whatever line is on the board.
     void Solve();

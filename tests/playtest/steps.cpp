@@ -2,6 +2,7 @@
 
 #include "gameplay/level/level_manager.h"
 #include "tests/player/board_player.h"
+#include "tests/player/dialogue_reader.h"
 
 std::string NameOf(const LevelID& level) {
     return fmt::format("{0}-{1}", level.Pack, level.Number);
@@ -21,6 +22,10 @@ void ReachBoard(Playtest& test, const LevelID& level) {
     test.WaitFor("level " + NameOf(level), [&] {
         const LevelManager* levels = LevelManager::Existing();
         return levels && levels->CurrentLevelIDT == level && !Scenes::IsLoaded("Splash");
+    });
+    ReadDialogue(test.Game(), [&] {
+        test.Shot("dialogue-" + NameOf(level));
+        test.Tally("dialogues read");
     });
     BoardPlayer(test.Game()).WaitForBoard();
 }

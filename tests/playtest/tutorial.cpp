@@ -99,6 +99,10 @@ void PlayTutorial(Playtest& test) {
     Win(test, {"t", 4});
     ReachBoard(test, {"0", 1});
     test.Shot("first-story-level");
+    test.TapOn("Story Log");
+    test.WaitFor("the story log", [] { return Playtest::Shows("The Harbour"); });
+    test->Wait(LOOK_TIME);
+    test.Shot("story-log");
 }
 
 const Scenario TUTORIAL("tutorial", "From a first start to the end of the tutorial, with a restart half way",

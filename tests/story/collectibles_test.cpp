@@ -4,6 +4,7 @@
 #include "story/collectibles/collectibles_model.h"
 #include "story/collectibles/collectibles_screens.h"
 #include "story/collectibles/polaroids_scroll.h"
+#include "tests/player/board_player.h"
 #include "tests/player/game_test.h"
 
 #include <numeric>
@@ -14,7 +15,10 @@ namespace {
 
 class CollectiblesTest : public GameTest {
 protected:
-    CollectiblesTest() { Start(); }
+    CollectiblesTest() {
+        Start();
+        BoardPlayer(*this).WaitForBoard();
+    }
 
     static CollectiblesModel& Model() { return *CollectiblesModel::Instance(); }
     static int Price(int p, int e) { return Model().NumberOfNeededFireflies(p, e); }

@@ -127,6 +127,7 @@ protected:
         Press(EventSystem::ScreenRect(Named(button)).Centre());
         Wait(seconds);
         Release();
+        Player.WaitForBoard();
         Wait(1);
     }
 };
