@@ -26,6 +26,8 @@ protected:
                 1  E   .   -   .   .
                 0  S   .   -   -   .
             solution R4 U L4)");
+        // A drawn level has no place in the story, which the dialogue reports as an error.
+        Logged.Clear();
     }
 
     static PowerUp& Compass() { return *Named("Compass").Get<PowerUp>(); }
