@@ -6,11 +6,13 @@
 #include "flow/startup/startup_scenes.h"
 #include "framework/core/dispatcher.h"
 #include "framework/core/hooks.h"
+#include "framework/ui/kit.h"
 #include "framework/utils/scene_helpers.h"
 #include "gameplay/haptics/haptics_controller.h"
 #include "gameplay/input/input_manager.h"
 #include "levelgen/editor/editor_scene.h"
-#include "services/ads/velmar.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/social/service_pages.h"
 
 namespace {
 
@@ -62,6 +64,9 @@ void RegisterScenes() {
 /// What lives from before the first scene to the end of the run.
 void BuildServices(Object& root) {
     root.Child("Dispatcher").Add<DispatcherHelper>();
+    root.Child("Analytics").Add<AnalyticsController>().numbersSettings =
+        PorthavenFramework::Numbers::Settings::NumbersSettings::Read();
+    Kit::OverlayCanvas(root, "Service Pages", Theme::SYSTEM).Add<ServicePages>();
 }
 
 } // namespace
@@ -78,6 +83,5 @@ void StartGame(const GameOptions& options) {
             fmt::format("there is no scene \"{0}\"; there are {1}", scene, fmt::join(Scenes::Names(), ", ")));
     }
     Instantiate("Services", Scenes::Persistent(), BuildServices);
-    Kitlet::Velmar::Velmar::Init();
     Scenes::Load(scene);
 }

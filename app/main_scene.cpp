@@ -21,8 +21,11 @@
 #include "gameplay/scenery/backdrop.h"
 #include "levelgen/generator/worker.h"
 #include "levelgen/validator/validator.h"
+#include "menus/popups/popup_builders.h"
+#include "menus/shell/menu_builder.h"
 #include "services/ads/ad_controller.h"
 #include "services/rating/rating_builder.h"
+#include "services/social/social_service.h"
 #include "story/collectibles/collectibles_builders.h"
 #include "story/collectibles/collectibles_model.h"
 #include "story/dialogue/dialogue_builder.h"
@@ -40,6 +43,7 @@ void BuildManagers(Object& managers) {
     managers.Child("Session Tracker").Add<SessionTracker>();
     managers.Child("Story Progress").Add<LevelPacksModel>();
     managers.Child("Infinite Progress").Add<InfiniteLevelModel>();
+    managers.Child("Social").Add<PorthavenGames::Social::SocialService>();
     managers.Child("Collectibles").Add<CollectiblesModel>();
     BuildRemoteConfig(managers);
     managers.Child("Ads").Add<AdController>();
@@ -61,6 +65,7 @@ void BuildScreens(Object& root) {
     game.Add<Orvane::Tab::GameplayScreen>().Camera = camera;
     BuildDialogue(game, camera);
     BuildStoryLog(game);
+    BuildMenuScreen(root);
 
     // The scene opens under the fader, so that it rises out of the night on which the scene before it ended.
     Object& canvas = Kit::OverlayCanvas(root, "Fader", Theme::FADER);
@@ -79,6 +84,7 @@ class BoardOpener final : public Component {
 
 void BuildMainScene(Object& root) {
     BuildManagers(root.Child("Managers"));
+    BuildPopUpsCanvas(root);
     BuildScreens(root);
     BuildPolaroidsScreen(root);
     BuildRatingScreen(root);

@@ -12,6 +12,11 @@
 #include "gameplay/grid/grid_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/powerups/power_ups_controller.h"
+#include "menus/popups/pop_ups_manager.h"
+#include "menus/popups/popups.h"
+#include "menus/shell/menu_controller.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/social/social_service.h"
 #include "story/collectibles/collectibles_model.h"
 
 namespace Orvane {
@@ -22,14 +27,22 @@ std::vector<Ref<INode>> WellConnected(std::vector<Ref<INode>> nodes) {
     return nodes;
 }
 
+void OpenMenu(TabType tab, bool withBottomBar, bool instant) {
+    MenuController& menu = *MenuController::Instance();
+    menu.ShowBottomBarAtActivation = withBottomBar;
+    ScreensManager::Instance()->ShowScreen(ScreenType::Menu, instant);
+    menu.ShowTab(tab, true);
+}
+
 } // namespace
 
 void GameManager::OnEnable() {
     Listen(PowerUpsController::OnPowerUpUsed, &GameManager::OnPowerUpUsed);
+    Listen(PlayerSave::OnNewerSave, &GameManager::OnNewerSaved);
 }
 
 void GameManager::InitializeGame() {
-    Platform::GameServices::Current().SignIn();
+    PorthavenGames::Social::SocialService::Instance()->Initialize();
     PlayerSave::Instance()->Initialize(std::make_unique<CloudSaveService>(PlayerSave::CLOUD_KEY, PlayerSave::CLOUD_KEY),
                                        std::make_unique<PlayerPrefsService>(PlayerSave::LOCAL_KEY));
     LevelPacksModel::Instance()->Initialize();
@@ -63,6 +76,7 @@ void GameManager::LoadGameplay(LevelID level, bool instant) {
     }
     PersistentData::CurrentLevel = level;
     PowerUpStats = {{PowerUpType::Overload, 0}, {PowerUpType::Compass, 0}};
+    AnalyticsController::Instance->LogLevelStart(level.Pack, level.Number);
     PlayerSave::Instance()->SetIsPlayingExpedition(level.IsInfinite());
     OnLoadGameplay.Raise(level);
     LevelTimer.StartTimer();
@@ -71,17 +85,17 @@ void GameManager::LoadGameplay(LevelID level, bool instant) {
 void GameManager::LoadLevelSelector(LevelID level, bool instant) {
     PersistentData::CurrentLevel = level;
     OnLoadLevelSelector.Raise(level.Pack);
-    ScreensManager::Instance()->ShowScreen(ScreenType::Menu, instant);
+    OpenMenu(TabType::LevelSelector, true, instant);
 }
 
 void GameManager::LoadInfiniteScreen(bool instant) {
-    ScreensManager::Instance()->ShowScreen(ScreenType::Menu, instant);
+    OpenMenu(TabType::Infinite, true, instant);
 }
 
 void GameManager::StoryFinished(LevelID level) {
     PersistentData::CurrentLevel = level;
     OnStoryFinished.Raise(level.Pack);
-    ScreensManager::Instance()->ShowScreen(ScreenType::Menu, false);
+    OpenMenu(TabType::LevelSelector, false, false);
 }
 
 void GameManager::LevelEnd(const std::vector<Ref<INode>>& objectiveNodes) {
@@ -100,6 +114,14 @@ void GameManager::LevelEnd(const std::vector<Ref<INode>>& objectiveNodes) {
     result.Time = LevelTimer.StopTimer();
 
     OnLevelComplete.Raise(result);
+    AnalyticsController::Instance->LogLevelCompleted({.StoryID = result.LevelID.Pack,
+                                                      .LevelID = result.LevelID.Number,
+                                                      .OverloadPowerupUsed = result.OverloadUsed,
+                                                      .CompassPowerupUsed = result.CompassUsed,
+                                                      .FirefliesCollected = result.CollectedFireflies,
+                                                      .StarsCollected = result.CollectedStars,
+                                                      .PolaroidIndex = result.CollectibleIndex.Polaroid,
+                                                      .Time = result.Time});
     if (result.LevelID.IsTutorial()) {
         OnSkipEndLevelAnimation.Raise();
     }
@@ -132,6 +154,12 @@ std::vector<Ref<INode>> GameManager::GetConnectedFireflies() const {
 
 std::vector<Ref<INode>> GameManager::GetConnectedStars() const {
     return WellConnected(GridManager::Instance()->Stars());
+}
+
+void GameManager::OnNewerSaved() {
+    auto& popup = dynamic_cast<CloudLoadPopup&>(*PopUpsManager::ShowPopUp(PopUpType::CloudSave));
+    popup.OnLoadConfirm.Add(this, &GameManager::LoadLatestLevel);
+    popup.OnLoadCancel.Add(this, &GameManager::CancelLevelLoad);
 }
 
 void GameManager::LoadLatestLevel() {

@@ -56,7 +56,8 @@ public:
     std::vector<Ref<INode>> GetConnectedFireflies() const;
     std::vector<Ref<INode>> GetConnectedStars() const;
 
-    /// The player's two answers to a newer save from the cloud.
+    /// Asks about a newer save from the cloud. The next two are the player's answers.
+    void OnNewerSaved();
     void LoadLatestLevel();
     void CancelLevelLoad();
 

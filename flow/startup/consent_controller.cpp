@@ -3,6 +3,7 @@
 #include "framework/prefs/ph_player_prefs.h"
 #include "framework/utils/extensions.h"
 #include "platform/platform.h"
+#include "services/analytics/analytics_controller.h"
 
 namespace PorthavenFramework::VisualIdentity::Consent::Scripts {
 
@@ -44,6 +45,7 @@ void ConsentController::PlayButtonClicked() {
     playButton->Interactable = false;
     PhPlayerPrefs::SetInt(FIRST_BOOT, 1);
     PhPlayerPrefs::SetBool(PRIVACY_ACCEPTED, true);
+    AnalyticsController::Instance->LogPrivacyPolicyAccept(true);
     StartRoutine(Leave());
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/mood/colored_object.h"
 #include "gameplay/mood/mood_materials.h"
 #include "gameplay/powerups/power_up_builders.h"
+#include "services/social/social_buttons.h"
 #include "story/log/story_log.h"
 
 namespace {
@@ -54,9 +55,9 @@ void BuildBottomRow(InGameUI& hud, Object& board) {
     Object& root = hud.Owner();
     hud.DialogueButton = Kit::Dress<Orvane::Story::DialogueLogButton>(
         Kit::RoundButton(root, "Story Log", Anchor::BOTTOM_LEFT, BOTTOM_INSET, "icons/chat"));
-    hud.LeaderboardsButton =
-        Kit::Dress(Kit::RoundButton(root, "Leaderboard", Anchor::BOTTOM_LEFT, BOTTOM_INSET, "icons/leaderboard"),
-                   Kit::Starts::Hidden);
+    hud.LeaderboardsButton = Kit::Dress<LeaderboardsButton>(
+        Kit::RoundButton(root, "Leaderboard", Anchor::BOTTOM_LEFT, BOTTOM_INSET, "icons/leaderboard"),
+        Kit::Starts::Hidden);
 
     // Active until the HUD first hides, so that the buttons wake with the scene and hear of every level.
     Object& powers = root.Child("Powers", Place::At(Anchor::BOTTOM, {0, POWERS_HEIGHT}));

@@ -6,6 +6,7 @@
 #include "gameplay/content/packages_data.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "services/ads/ad_controller.h"
+#include "services/analytics/analytics_controller.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ void PowerUp::UpdateOverlay() {
         Become(OverlayType::Enabled);
     } else if (AdController::Instance()->IsRewardAdLoaded()) {
         Become(OverlayType::Ad);
+        AnalyticsController::Instance->LogRewardedAdOffered(
+            {.RewardedAdType = RewardedAdType(), .Amount = NumberOfUses});
     } else {
         Become(OverlayType::Disabled);
     }

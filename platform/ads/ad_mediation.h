@@ -57,6 +57,8 @@ public:
 
     /// Tells whether rules apply under which the player must be asked for consent.
     std::function<void(bool consentApplies)> Initialized = [](bool) {};
+    /// On the main thread, for whoever counts revenue apart from the game.
+    static inline Event<const AdInfo&> OnImpression;
     AdCallbacks& On(AdFormat format) { return m_Callbacks[static_cast<int>(format)]; }
 
 private:

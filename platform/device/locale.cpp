@@ -15,4 +15,17 @@ Locale Locale::OfDesktop() {
     return Locale();
 }
 
+std::string Locale::ShortDate(WallTime time) const {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const char* order = "{2:02}/{1:02}/{0}";
+    if (Country == "US") {
+        order = "{1}/{2}/{0}";
+    } else if (Language == "ja" || Language == "ko" || Language == "zh") {
+        order = "{0}/{1:02}/{2:02}";
+    }
+    return fmt::format(fmt::runtime(order), local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
 } // namespace Platform

@@ -16,6 +16,9 @@ public:
     /// "pt_BR", or just "pt" when there is no country.
     std::string Id() const { return Country.empty() ? Language : Language + "_" + Country; }
 
+    /// The local date, in the order that the country writes it.
+    std::string ShortDate(WallTime time) const;
+
     std::string Language;
     std::string Country; ///< may be empty
 };

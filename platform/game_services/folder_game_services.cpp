@@ -2,11 +2,29 @@
 
 #include "platform/storage/folders.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Platform {
 namespace {
 
 Path SavedGamesFolder() {
     return Folders::Current().Cloud / "saved-games";
+}
+
+Path ProfileFile() {
+    return Folders::Current().Cloud / "profile.json";
+}
+
+/// What is damaged reads as never reported: the game reports all of it again.
+Profile ReadProfile() {
+    const auto stored = nlohmann::json::parse(Files::Current().Read(ProfileFile()).value_or("{}"), nullptr, false);
+    Profile profile;
+    for (auto entry = stored.begin(); stored.is_object() && entry != stored.end(); ++entry) {
+        if (entry->is_number()) {
+            profile[entry.key()] = entry->get<double>();
+        }
+    }
+    return profile;
 }
 
 std::string ErrorOf(const Action& step) {
@@ -60,6 +78,36 @@ void FolderGameServices::ReadSavedGame(const SavedGame& game, ReadDone done) {
 void FolderGameServices::WriteSavedGame(const SavedGame& game, std::string bytes, Done done) {
     m_Requests.Post([this, game, bytes = std::move(bytes), done = std::move(done)] {
         done(game, Attempt(game, [&] { Files::Current().Replace(FileOf(game.Name), bytes); }));
+    });
+}
+
+void FolderGameServices::ReportScore(const std::string& leaderboardName, std::int64_t score, Reported done) {
+    Report(GameServicesSettings::Get().LeaderboardId(leaderboardName), static_cast<double>(score), std::move(done));
+}
+
+void FolderGameServices::ReportProgress(const std::string& achievementName, double percent, Reported done) {
+    Report(GameServicesSettings::Get().AchievementId(achievementName), std::min(percent, 100.0), std::move(done));
+}
+
+void FolderGameServices::Report(std::string id, double value, Reported done) {
+    m_Requests.Post([this, id = std::move(id), value, done = std::move(done)] {
+        const auto keepTheBest = [&] {
+            if (Profile profile = ReadProfile(); value > profile[id]) {
+                profile[id] = value;
+                Files::Current().Replace(ProfileFile(), nlohmann::json(profile).dump(2));
+            }
+        };
+        done(!id.empty() && Attempt(keepTheBest).empty());
+    });
+}
+
+void FolderGameServices::ShowPage(Page page) {
+    m_Requests.Post([this, page] {
+        Profile profile;
+        if (const std::string error = Attempt([&] { profile = ReadProfile(); }); !error.empty()) {
+            Log::Warning("<GameServices> The page is empty: {0}", error);
+        }
+        OnPageWanted.Raise(page, profile);
     });
 }
 

@@ -16,11 +16,15 @@ public:
     void OpenSavedGame(const std::string& name, Done done) override;
     void ReadSavedGame(const SavedGame& game, ReadDone done) override;
     void WriteSavedGame(const SavedGame& game, std::string bytes, Done done) override;
+    void ReportScore(const std::string& leaderboardName, std::int64_t score, Reported done) override;
+    void ReportProgress(const std::string& achievementName, double percent, Reported done) override;
+    void ShowPage(Page page) override;
     void FinishRequests() override { m_Requests.Drain(); }
 
     static Path FileOf(const std::string& savedGameName);
 
 private:
+    void Report(std::string id, double value, Reported done);
     /// The error text of a step that needs the player signed in.
     std::string Attempt(const Action& step) const;
     /// The same for a step that needs a saved game open.

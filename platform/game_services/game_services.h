@@ -1,7 +1,9 @@
 #pragma once
-// The player's account with the game services: signing in, and saved games that all of their devices share.
-// Every request is answered on the main thread, at the start of a later frame. An error text is empty on success.
+// The player's account with the game services: signing in, achievements, scores, and the saved games that all of their
+// devices share. Every request is answered on the main thread, at the start of a later frame. An error text is empty on
+// success.
 
+#include "platform/game_services/profile.h"
 #include "platform/service.h"
 
 namespace Platform {
@@ -32,6 +34,16 @@ public:
     virtual void OpenSavedGame(const std::string& name, Done done) = 0;
     virtual void ReadSavedGame(const SavedGame& game, ReadDone done) = 0;
     virtual void WriteSavedGame(const SavedGame& game, std::string bytes, Done done) = 0;
+
+    /// A report below the best so far succeeds and changes nothing.
+    using Reported = std::function<void(bool success)>;
+    virtual void ReportScore(const std::string& leaderboardName, std::int64_t score, Reported done) = 0;
+    virtual void ReportProgress(const std::string& achievementName, double percent, Reported done) = 0;
+
+    enum class Page { Leaderboards, Achievements };
+    virtual void ShowPage(Page page) = 0;
+    /// For whoever draws the pages of services that have no window of their own.
+    static inline Event<Page, const Profile&> OnPageWanted;
 
     /// Answers every outstanding request now, and those that the answers lead to. For when no more frames may come.
     virtual void FinishRequests() = 0;

@@ -25,6 +25,20 @@ void Check(const std::error_code& error, std::string_view verb, const Path& path
     }
 }
 
+void WriteAll(const Descriptor& target, const Path& file, std::string_view bytes) {
+    if (!target.IsOpen()) {
+        FailWithErrno("write", file);
+    }
+    while (!bytes.empty()) {
+        const ssize_t count = write(target.Number, bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            FailWithErrno("write", file);
+        }
+    }
+}
+
 } // namespace
 
 bool DiskFiles::Exists(const Path& path) {
@@ -68,20 +82,16 @@ void DiskFiles::MakeFolder(const Path& folder) {
 
 void DiskFiles::Write(const Path& file, std::string_view bytes) {
     const Descriptor target(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE));
-    if (!target.IsOpen()) {
-        FailWithErrno("write", file);
-    }
-    while (!bytes.empty()) {
-        const ssize_t count = write(target.Number, bytes.data(), bytes.size());
-        if (count >= 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            FailWithErrno("write", file);
-        }
-    }
+    WriteAll(target, file, bytes);
     if (fdatasync(target.Number) != 0) {
         FailWithErrno("write", file);
     }
+}
+
+std::size_t DiskFiles::Append(const Path& file, std::string_view bytes) {
+    const Descriptor target(open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, NEW_FILE_MODE));
+    WriteAll(target, file, bytes);
+    return static_cast<std::size_t>(std::max<off_t>(lseek(target.Number, 0, SEEK_CUR), 0));
 }
 
 void DiskFiles::Rename(const Path& from, const Path& to) {

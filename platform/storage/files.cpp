@@ -23,6 +23,8 @@ public:
 
     void Write(const Path& file, std::string_view bytes) override { m_Files[file] = bytes; }
 
+    std::size_t Append(const Path& file, std::string_view bytes) override { return m_Files[file].append(bytes).size(); }
+
     void Rename(const Path& from, const Path& to) override {
         Link(from, to);
         Remove(from);

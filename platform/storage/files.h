@@ -36,6 +36,8 @@ public:
     virtual void Link(const Path& from, const Path& to) = 0;
     /// Harmless when there is no such file.
     virtual void Remove(const Path& file) = 0;
+    /// Gives the size that the file has grown to. Does not wait for the disk.
+    virtual std::size_t Append(const Path& file, std::string_view bytes) = 0;
 
     /// Leaves the file wholly old or wholly new, whatever fails and whoever else is replacing it. Makes its folder.
     void Replace(const Path& file, std::string_view bytes);
@@ -50,6 +52,7 @@ public:
     void Rename(const Path& from, const Path& to) override;
     void Link(const Path& from, const Path& to) override;
     void Remove(const Path& file) override;
+    std::size_t Append(const Path& file, std::string_view bytes) override;
 };
 
 } // namespace Platform

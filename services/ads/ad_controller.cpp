@@ -4,9 +4,12 @@
 #include "flow/data/persistent_data.h"
 #include "flow/game/game_manager.h"
 #include "flow/progress/level_packs_model.h"
+#include "flow/save/player_save.h"
 #include "gameplay/content/packages_data.h"
 #include "gameplay/level/level_manager.h"
+#include "platform/network/reachability.h"
 #include "services/ads/velmar.h"
+#include "services/analytics/analytics_controller.h"
 
 using Kitlet::Velmar::Velmar;
 using Kitlet::Velmar::VelmarData;
@@ -15,6 +18,7 @@ namespace {
 
 /// Counted over all packs.
 constexpr int FIRST_REWARDED_LEVEL = 7;
+constexpr const char* INTERSTITIAL_PLACEMENT = "level_start";
 
 bool CountsTime(InterstitialMode mode) {
     return mode == InterstitialMode::TimeBased || mode == InterstitialMode::Both;
@@ -114,8 +118,12 @@ std::string AdController::InterstitialLog() const {
 void AdController::ShowInterstitial() {
     const bool adReady = IsInterstitialReady();
     const bool shown = CanShowInterstitial() && adReady;
+    AnalyticsController::Instance->LogTryShowAd(Platform::Reachability::Current().IsOnline(),
+                                                PlayerSave::Instance()->ShownHTCFTUE(), false, adReady, shown,
+                                                InterstitialLog());
     if (shown) {
         InterstitialTimer.StartTimer();
+        AnalyticsController::Instance->LogIntersitialStart(INTERSTITIAL_PLACEMENT);
         if (Velmar::ShowInterstitialAd(VelmarData::INTERSTITIAL_AD)) {
             return;
         }
@@ -134,7 +142,7 @@ void AdController::InterstitialAdClosed() {
     LastAdShownTime = Clock::Wall();
     LevelBasedCounter = 0;
     RaiseOnInterstitialClosed();
-    InterstitialTimer.StopTimer();
+    AnalyticsController::Instance->LogIntersitialEnded(INTERSTITIAL_PLACEMENT, InterstitialTimer.StopTimer());
 }
 
 void AdController::RaiseOnInterstitialClosed() {
@@ -160,6 +168,7 @@ void AdController::ShowRewardVideo(const ::RewardedAdInfo& rewardedAdInfo) {
     if (Pacing().ResetOnRewarded) {
         RewardedDelayCounter = std::max(0, Pacing().RewardedLevelsDelay);
     }
+    AnalyticsController::Instance->LogRewardedAdStart(rewardedAdInfo);
     if (!Velmar::ShowRewardedAd(VelmarData::REWARDED_AD)) {
         RewardedAdClosed(false);
     }
@@ -170,5 +179,6 @@ void AdController::RewardedAdClosed(bool watchedCompletely) {
     ::RewardedAdInfo answer = RewardedAdInfo;
     answer.WatchedCompletely = watchedCompletely;
     answer.Time = RewardedAdTimer.StopTimer();
+    AnalyticsController::Instance->LogRewardedAdEnd(answer);
     OnRewardedAdClosed.Raise(answer);
 }

@@ -48,6 +48,7 @@ void DesktopAds::Show(AdFormat format, const std::string& unit, const std::strin
 
     CallBack(format, &AdCallbacks::Displayed);
     const Platform::AdInfo impression{unit, "Interlude", placement, rewarded ? "REWARDED" : "INTERSTITIAL"};
+    OnImpression.Raise(impression);
     m_Thread.Post([this, format, impression] { On(format).RevenuePaid(impression.AdUnitIdentifier, impression); });
 }
 

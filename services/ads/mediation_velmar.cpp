@@ -2,6 +2,7 @@
 
 #include "framework/prefs/ph_player_prefs.h"
 #include "services/ads/format_handlers.h"
+#include "services/analytics/analytics_controller.h"
 
 namespace Kitlet::Velmar {
 namespace {
@@ -12,7 +13,10 @@ void RevenuePaid(const std::string& adUnitId, const std::optional<Platform::AdIn
     if (adUnitId.empty() || !impressionData || impressionData->AdUnitIdentifier.empty()) {
         return;
     }
-    DispatcherHelper::Invoke([&] { Log::Info("Running on main thread.. send revenue paid event"); });
+    DispatcherHelper::Invoke([&] {
+        Log::Info("Running on main thread.. send revenue paid event");
+        AnalyticsController::Instance->SendRevenuePaidEvent(adUnitId, *impressionData);
+    });
 }
 
 template <class Handler>

@@ -6,6 +6,7 @@
 #include "framework/prefs/ph_player_prefs.h"
 #include "gameplay/content/packages_data.h"
 #include "gameplay/level/level_manager.h"
+#include "services/analytics/analytics_controller.h"
 #include "services/rating/in_app_rating.h"
 
 bool RatingScreen::Enabled() {
@@ -54,6 +55,10 @@ int RatingScreen::CurrentLevelNumber() const {
 }
 
 void RatingScreen::Show(bool maybeBtnEnabled, bool noThanksBtnEnabled) {
+    const RatingData& schedule = RatingConfigs->RatingData;
+    const std::string check = fmt::format("{{First review request:\"{0}\", frequency:\"{1}\"}}",
+                                          schedule.FirstReviewRequest, schedule.ReviewRequestFrequency);
+    AnalyticsController::Instance->LogTryShowRateUs(Enabled(), CurrentLevelNumber(), check, CanShow());
     if (Enabled()) {
         SetShown(true);
         maybeBtn->SetActive(maybeBtnEnabled);
@@ -78,16 +83,20 @@ void RatingScreen::GiveRating(int rating) {
 }
 
 void RatingScreen::ReviewFinished(int rating) {
+    AnalyticsController::Instance->LogRateUsShown(true, false, LevelManager::Instance()->CurrentLevelIDT.Number,
+                                                  rating);
     SetEnabled(false);
     SetRating(rating);
     OnRatingSelected.Raise(rating);
 }
 
 void RatingScreen::MaybeLaterClicked() {
+    AnalyticsController::Instance->LogRateUsShown(false, false, CurrentLevelNumber(), 0);
     Hide();
 }
 
 void RatingScreen::NoThanksClicked() {
+    AnalyticsController::Instance->LogRateUsShown(false, true, CurrentLevelNumber(), 0);
     Hide();
     SetEnabled(false);
 }

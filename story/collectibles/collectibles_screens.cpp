@@ -6,6 +6,7 @@
 #include "framework/popups/system_back.h"
 #include "framework/sound/audio_manager.h"
 #include "framework/utils/porthaven_utils.h"
+#include "menus/shell/menu_bottom_bar.h"
 #include "story/collectibles/collectibles_model.h"
 #include "story/collectibles/polaroids_scroll.h"
 
@@ -162,6 +163,7 @@ void ScrapBookScreen::OnEnable() {
 
 void ScrapBookScreen::Activate() {
     TabView::Activate();
+    MenuBottomBar::Instance()->SetColor(CollectiblesModel::Data().CollectiblesColor, false);
     PolaroidsScroll->Interactable = true;
     Initialize(true);
 }

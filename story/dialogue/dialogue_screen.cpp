@@ -3,7 +3,9 @@
 #include "framework/popups/system_back.h"
 #include "framework/sound/audio_manager.h"
 #include "gameplay/haptics/haptics_controller.h"
+#include "gameplay/level/level_manager.h"
 #include "gameplay/mood/mood_controller.h"
+#include "services/analytics/analytics_controller.h"
 #include "story/dialogue/dialogue_controller.h"
 
 namespace Orvane::Story {
@@ -49,12 +51,19 @@ void DialogueScreen::OnShowCompleted() {
 }
 
 void DialogueScreen::OnHiddenCompleted() {
+    ReportClose();
     OnScreenHidden.Raise();
     Owner().SetActive(false);
 }
 
 void DialogueScreen::OnKeptOnScreen() {
+    ReportClose();
     OnScreenKept.Raise();
+}
+
+void DialogueScreen::ReportClose() {
+    AnalyticsController::Instance->LogDialogueClose(LevelManager::Instance()->CurrentLevelIDT.Number, _NumberOfTaps,
+                                                    ScreenDisplayTime.StopTimer());
 }
 
 void DialogueColumn::Update() {
@@ -98,6 +107,7 @@ void DialogueSeeAllButton::SeeAll() {
         return;
     }
     dialogue.SeeAll();
+    AnalyticsController::Instance->LogDialogueSkip(LevelManager::Instance()->CurrentLevelIDT.Number, true);
     HapticsController::Instance()->PlayVibration(HapticType::LightImpact);
     AudioManager::Instance()->Play(AudioConsts::BASIC_BUTTON, SoundType::SFX);
     dialogue.hasSkipped = true;

@@ -49,6 +49,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { Shown = false; }
+    void ReportClose();
     void OnMoodChanged(const Mood& mood);
 
     bool Shown = false;

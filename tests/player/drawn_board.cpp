@@ -9,6 +9,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/load.h"
 #include "gameplay/mood/mood_builders.h"
+#include "services/analytics/analytics_controller.h"
 #include "tools/levels/level_source.h"
 
 const std::string_view DrawnBoard::FULL_BOARD = R"(
@@ -32,6 +33,7 @@ DrawnBoard::DrawnBoard(Stage& stage) : BoardPlayer(stage) {
         root.Child("Managers").With<PlayerSave>().With<InputManager>().With<LevelManager>();
         // It would route to a level of its own choosing if it started.
         root.Child("Game Manager").Add<GameManager>().SetEnabled(false);
+        root.Child("Analytics").Add<AnalyticsController>();
         BuildMoodControllers(root);
         BuildGameplayScreen(root);
     });

@@ -6,6 +6,7 @@
 #include "services/ads/desktop_ads.h"
 #include "services/ads/interlude.h"
 #include "services/ads/velmar.h"
+#include "services/analytics/analytics_controller.h"
 #include "tests/player/level_test.h"
 
 using namespace std::chrono_literals;
@@ -77,6 +78,7 @@ class FreeRunningAdsTest : public StageTest {
 protected:
     void SetUp() override {
         Scenes::Active().Add<DispatcherHelper>();
+        Scenes::Persistent().Child("Analytics").Add<AnalyticsController>();
         Platform::AdMediation::Install<DesktopAds>(DesktopAds::Pace::Free);
         Velmar::LoadFirstRewardedAd();
         Velmar::LoadFirstInterstitialAd();

@@ -1,0 +1,22 @@
+#include "services/social/social_buttons.h"
+
+#include "services/analytics/analytics_controller.h"
+#include "services/social/social_service.h"
+
+using PorthavenGames::Social::SocialService;
+
+void AchievementsButton::OnButtonClick() {
+    PorthavenButton::OnButtonClick();
+    AnalyticsController::Instance->LogOpenedAchievements();
+    SocialService::Instance()->ShowAchievementsUI();
+}
+
+void LeaderboardsButton::OnButtonClick() {
+    PorthavenButton::OnButtonClick();
+    SocialService::Instance()->ShowLeaderboardUI();
+    if (InSettings) {
+        AnalyticsController::Instance->LogOpenedLeaderboard();
+    } else {
+        AnalyticsController::Instance->LogOpenedLeaderboardFromInfinite();
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The buttons that open the game services' two pages.
+
+#include "framework/buttons/porthaven_button.h"
+
+class AchievementsButton final : public PorthavenGames::UI::PorthavenButton {
+public:
+    void OnButtonClick() override;
+};
+
+class LeaderboardsButton final : public PorthavenGames::UI::PorthavenButton {
+public:
+    /// The one on the settings screen is reported under another name.
+    bool InSettings = false;
+
+    void OnButtonClick() override;
+};

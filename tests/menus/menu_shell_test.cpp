@@ -1,0 +1,87 @@
+#include "flow/game/game_manager.h"
+#include "flow/screens/tabs.h"
+#include "menus/popups/popups.h"
+#include "menus/shell/menu_bottom_bar.h"
+#include "platform/game_services/folder_game_services.h"
+#include "services/social/social_service.h"
+#include "tests/player/board_player.h"
+#include "tests/player/game_test.h"
+
+using Platform::GameServices;
+using PorthavenGames::Social::SocialService;
+using BarButton = MenuBottomBarButtonType;
+
+namespace {
+
+class MenuShellTest : public GameTest {
+protected:
+    void OpenMenu() {
+        Start();
+        BoardPlayer(*this).WaitForBoard();
+        GameManager::Instance()->LoadLevelSelector({"0", 1}, false);
+        Wait(2);
+    }
+    void TapAndSettle(std::string_view name) {
+        Tap(Named(name));
+        Wait(1.5);
+    }
+    void BackAndSettle() {
+        Back();
+        Wait(1.5);
+    }
+    static BarButton Selected() { return MenuBottomBar::Instance()->CurrentButton->ButtonType; }
+    static TabType ShownTab() { return Orvane::Tab::TabContainer::Instance()->CurrentTabType(); }
+};
+
+TEST_F(MenuShellTest, TheBarIsLockedWhileATabComesAndTheBackKeyLeadsOut) {
+    OpenMenu();
+    Tap(Named("Scrapbook Tab"));
+    Tap(Named("Infinite Tab"));
+    BackAndSettle();
+    EXPECT_EQ(ShownTab(), TabType::Collectibles);
+    EXPECT_EQ(Selected(), BarButton::Collectibles);
+
+    BackAndSettle();
+    EXPECT_EQ(ShownTab(), TabType::LevelSelector);
+    BackAndSettle();
+    EXPECT_TRUE(Scenes::Find<QuitPopup>());
+    BackAndSettle();
+    EXPECT_FALSE(Scenes::Find<QuitPopup>());
+    EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(MenuShellTest, AServicePageHoldsTheSelectionUntilItIsClosedAndShowsTheBestScore) {
+    OpenMenu();
+    for (const int score : {12, 7}) {
+        SocialService::Instance()->ReportScore(score, "Stars Gathered");
+    }
+    TapAndSettle("Infinite Tab");
+    TapAndSettle("Leaderboard Page");
+    EXPECT_EQ(Selected(), BarButton::Leaderboard);
+    EXPECT_EQ(Named("Stars Gathered").Find("Score")->Get<Text>()->Content, "12");
+
+    TapAndSettle("Close Page");
+    EXPECT_EQ(Selected(), BarButton::Infinite);
+    TapAndSettle("Story Tab");
+    EXPECT_EQ(ShownTab(), TabType::LevelSelector);
+}
+
+TEST_F(MenuShellTest, APageAskedForWhileSignedOutOpensOnlyIfSigningInSucceeds) {
+    struct Unreliable : Platform::FolderGameServices {
+        void SignIn() override { Works ? FolderGameServices::SignIn() : OnSignInFailed.Raise(); }
+        bool Works = false;
+    };
+    auto& services = GameServices::Install<Unreliable>();
+    OpenMenu();
+    TapAndSettle("Leaderboard Page");
+    EXPECT_TRUE(Scenes::Find<InfoPopUp>()) << "the device is offline";
+    EXPECT_EQ(Selected(), BarButton::LevelSelector);
+    BackAndSettle();
+
+    services.Works = true;
+    TapAndSettle("Achievements Page");
+    EXPECT_TRUE(Scenes::FindObject("First Light"));
+    EXPECT_FALSE(Scenes::FindObject("Stars Gathered"));
+}
+
+} // namespace
