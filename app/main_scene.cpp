@@ -14,6 +14,7 @@
 #include "framework/ui/kit.h"
 #include "gameplay/audio/audio_builders.h"
 #include "gameplay/gameplay_screen.h"
+#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/input/input_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/mood_builders.h"
@@ -21,7 +22,9 @@
 #include "gameplay/scenery/backdrop.h"
 #include "levelgen/generator/worker.h"
 #include "levelgen/validator/validator.h"
+#include "menus/infinite/infinite_screen.h"
 #include "menus/popups/popup_builders.h"
+#include "menus/settings/settings_builder.h"
 #include "menus/shell/menu_builder.h"
 #include "services/ads/ad_controller.h"
 #include "services/rating/rating_builder.h"
@@ -39,6 +42,8 @@ constexpr float SCREEN_FADE_TIME = 0.9f;
 /// save in its own Start comes after it.
 void BuildManagers(Object& managers) {
     managers.Child("Player Save").Add<PlayerSave>();
+    // The game may open on the infinite tab, whose title this reads.
+    managers.Child("Infinite Tab Controller").Add<InfiniteScreenController>();
     managers.Child("Game Manager").Add<GameManager>();
     managers.Child("Session Tracker").Add<SessionTracker>();
     managers.Child("Story Progress").Add<LevelPacksModel>();
@@ -66,6 +71,7 @@ void BuildScreens(Object& root) {
     BuildDialogue(game, camera);
     BuildStoryLog(game);
     BuildMenuScreen(root);
+    game.GetInChildren<InGameUI>(Search::All)->SettingsView = BuildSettingsScreen(root);
 
     // The scene opens under the fader, so that it rises out of the night on which the scene before it ended.
     Object& canvas = Kit::OverlayCanvas(root, "Fader", Theme::FADER);

@@ -138,9 +138,11 @@ std::vector<ShapedGlyph> ShapeLine(std::span<const Letter> line, bool rightToLef
     raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
     for (std::size_t i = 0; i < line.size(); ++i) {
         raqm_set_freetype_face_range(shaper.get(), line[i].Face->Handle(), i, 1);
-    }
-    if (spacing != 0) {
-        raqm_add_font_feature(shaper.get(), "-liga", -1);
+        // Spaced letters must not join. Every ligature begins with an f, and a language of its own puts that in a run
+        // of its own. Turning the font's feature off would be plainer, but raqm 0.7 never frees its list of features.
+        if (spacing != 0 && codes[i] == U'f') {
+            raqm_set_language(shaper.get(), "zxx", i, 1);
+        }
     }
     std::size_t count = 0;
     const raqm_glyph_t* shaped = raqm_layout(shaper.get()) ? raqm_get_glyphs(shaper.get(), &count) : nullptr;

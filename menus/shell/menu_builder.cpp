@@ -2,6 +2,8 @@
 
 #include "flow/screens/tabs.h"
 #include "framework/ui/controls.h"
+#include "menus/infinite/infinite_builder.h"
+#include "menus/settings/settings_buttons.h"
 #include "menus/shell/menu_bottom_bar.h"
 #include "menus/shell/menu_controller.h"
 #include "story/collectibles/collectibles_builders.h"
@@ -81,7 +83,7 @@ void BuildTabs(Object& canvas) {
     BuildScrapBook(canvas.Child("Scrapbook", Place::Fill()));
     BuildEmptyTab(canvas.Child("Level Selector", Place::Fill()), TabType::LevelSelector);
 
-    BuildEmptyTab(canvas.Child("Infinite", Place::Fill()), TabType::Infinite);
+    BuildInfiniteScreen(canvas.Child("Infinite", Place::Fill()));
     canvas.Add<TabContainer>();
 }
 
@@ -99,7 +101,7 @@ void BuildMenuScreen(Object& root) {
     Object& canvas = Kit::CameraCanvas(screen, "Menu Controls", camera, BAR_ORDER);
     auto& controller = screen.Add<MenuController>();
     controller.MenuBottomBar = BuildBottomBar(canvas);
-    controller.SettingsButton =
-        Kit::Dress(Kit::RoundButton(canvas, "Menu Settings", Anchor::TOP_RIGHT, -Theme::CORNER_INSET, "icons/settings"),
-                   Kit::Starts::Hidden);
+    controller.SettingsButton = Kit::Dress<LevelSelectorSettingsButton>(
+        Kit::RoundButton(canvas, "Menu Settings", Anchor::TOP_RIGHT, -Theme::CORNER_INSET, "icons/settings"),
+        Kit::Starts::Hidden);
 }

@@ -28,21 +28,21 @@ void KeepScreenAwake(bool awake) {
 
 } // namespace
 
-MediationVelmar::FullScreen::FullScreen(MediationVelmar& parent, AdFormat format, std::string adUnitId)
+AppLovinVelmar::FullScreen::FullScreen(AppLovinVelmar& parent, AdFormat format, std::string adUnitId)
     : parent(parent), m_Format(format), adUnitId(std::move(adUnitId)) {
     Callbacks().LoadFailed = OnMainThread(this, [this](const std::string&) { LoadFailed(); });
     Callbacks().Displayed = OnMainThread(this, [] { KeepScreenAwake(true); });
 }
 
-Platform::AdCallbacks& MediationVelmar::FullScreen::Callbacks() const {
+Platform::AdCallbacks& AppLovinVelmar::FullScreen::Callbacks() const {
     return AdMediation::Current().On(m_Format);
 }
 
-bool MediationVelmar::FullScreen::IsReady() const {
+bool AppLovinVelmar::FullScreen::IsReady() const {
     return !m_Showing && AdMediation::Current().IsReady(m_Format, adUnitId);
 }
 
-bool MediationVelmar::FullScreen::Show(const std::string& placement) {
+bool AppLovinVelmar::FullScreen::Show(const std::string& placement) {
     if (!IsReady()) {
         return false;
     }
@@ -52,13 +52,13 @@ bool MediationVelmar::FullScreen::Show(const std::string& placement) {
     return true;
 }
 
-void MediationVelmar::FullScreen::Load() {
+void AppLovinVelmar::FullScreen::Load() {
     if (!m_Showing && !IsReady()) {
         AdMediation::Current().Load(m_Format, adUnitId);
     }
 }
 
-void MediationVelmar::FullScreen::Close(const Action& announce) {
+void AppLovinVelmar::FullScreen::Close(const Action& announce) {
     if (std::exchange(m_Showing, false)) {
         KeepScreenAwake(false);
         announce();
@@ -66,20 +66,20 @@ void MediationVelmar::FullScreen::Close(const Action& announce) {
     }
 }
 
-void MediationVelmar::FullScreen::LoadFailed() {
+void AppLovinVelmar::FullScreen::LoadFailed() {
     const int delay = 1 << std::min(MAX_BACK_OFF, ++retryAttempt);
     parent.StartRoutine(LoadAfter(static_cast<float>(delay)));
     Log::Info("Error loading {2} Ads, trying again in {0} , retryAttempy = {1}", delay, retryAttempt,
               m_Format == AdFormat::Rewarded ? "Rewarded" : "Interstitial");
 }
 
-Routine MediationVelmar::FullScreen::LoadAfter(float seconds) {
+Routine AppLovinVelmar::FullScreen::LoadAfter(float seconds) {
     co_await Seconds(seconds);
     Load();
 }
 
-MediationVelmar::Interstitial::Interstitial(MediationVelmar& parent)
-    : FullScreen(parent, AdFormat::Interstitial, VelmarData::InterstitialAdUnitID()) {
+AppLovinVelmar::Interstitial::Interstitial(AppLovinVelmar& parent)
+    : FullScreen(parent, AdFormat::Interstitial, VelmarData::AppLovin_Interstitial_AdUnit_ID()) {
     Platform::AdCallbacks& on = Callbacks();
     on.Loaded = Logged("Loaded Interstitial!", OnMainThread(this, &Interstitial::Loaded));
     on.Hidden = OnMainThread(this, &Interstitial::Closed);
@@ -94,17 +94,17 @@ MediationVelmar::Interstitial::Interstitial(MediationVelmar& parent)
     Log::Info("Initialized Interstitial");
 }
 
-void MediationVelmar::Interstitial::Loaded() {
+void AppLovinVelmar::Interstitial::Loaded() {
     parent.InterstitialAdLoadedEvent.Raise();
     retryAttempt = 0;
 }
 
-void MediationVelmar::Interstitial::Closed() {
+void AppLovinVelmar::Interstitial::Closed() {
     Close([this] { parent.InterstitialAdClosedEvent.Raise(); });
 }
 
-MediationVelmar::Rewarded::Rewarded(MediationVelmar& parent)
-    : FullScreen(parent, AdFormat::Rewarded, VelmarData::RewardedAdUnitID()) {
+AppLovinVelmar::Rewarded::Rewarded(AppLovinVelmar& parent)
+    : FullScreen(parent, AdFormat::Rewarded, VelmarData::AppLovin_Rewarded_AdUnit_ID()) {
     Platform::AdCallbacks& on = Callbacks();
     on.Loaded = Logged("Loaded Rewarded Ads!", OnMainThread(this, &Rewarded::Loaded));
     on.RewardReceived = Logged("Rewarded Ads Reward Recieved!", OnMainThread(this, [this] { rewaded = true; }));
@@ -117,34 +117,34 @@ MediationVelmar::Rewarded::Rewarded(MediationVelmar& parent)
 }
 
 /// Not at the load, or a reward that came too late for its own ad would be paid for the next.
-void MediationVelmar::Rewarded::BeforeShow() {
+void AppLovinVelmar::Rewarded::BeforeShow() {
     closed = false;
     rewaded = false;
 }
 
-void MediationVelmar::Rewarded::Loaded() {
+void AppLovinVelmar::Rewarded::Loaded() {
     retryAttempt = 0;
     parent.RewardedAdLoadedEvent.Raise();
 }
 
-void MediationVelmar::Rewarded::Hidden() {
+void AppLovinVelmar::Rewarded::Hidden() {
     closed = true;
     parent.StartRoutine(CheckReward());
     KeepScreenAwake(false);
 }
 
-Routine MediationVelmar::Rewarded::CheckReward() {
+Routine AppLovinVelmar::Rewarded::CheckReward() {
     co_await RealSeconds(REWARD_GRACE);
     const bool watched = closed && rewaded;
     Log::Info("Rewarded Ads Watched Completly = {0}", watched ? "True" : "False");
     Closed(watched);
 }
 
-void MediationVelmar::Rewarded::Closed(bool watched) {
+void AppLovinVelmar::Rewarded::Closed(bool watched) {
     Close([this, watched] { parent.RewardedAdClosedEvent.Raise(watched); });
 }
 
-MediationVelmar::Banner::Banner(MediationVelmar& parent, bool adaptive) {
+AppLovinVelmar::Banner::Banner(AppLovinVelmar& parent, bool adaptive) {
     AdMediation& service = AdMediation::Current();
     service.On(AdFormat::Banner).Loaded = OnMainThread(this, [&parent] { parent.BannerAdLoadedEvent.Raise(); });
     service.CreateBanner(bannerAdUnitId, Platform::BannerPosition::BottomCentre);
@@ -155,12 +155,12 @@ MediationVelmar::Banner::Banner(MediationVelmar& parent, bool adaptive) {
     Log::Info("Initialized Banner");
 }
 
-void MediationVelmar::Banner::ShowBanner(const std::string& placement) {
+void AppLovinVelmar::Banner::ShowBanner(const std::string& placement) {
     AdMediation::Current().SetBannerShown(bannerAdUnitId, true);
     AdMediation::Current().SetBannerPlacement(bannerAdUnitId, placement);
 }
 
-void MediationVelmar::Banner::HideBanner() {
+void AppLovinVelmar::Banner::HideBanner() {
     AdMediation::Current().SetBannerShown(bannerAdUnitId, false);
 }
 

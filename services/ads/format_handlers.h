@@ -3,7 +3,7 @@
 
 #include "framework/core/dispatcher.h"
 #include "platform/ads/ad_mediation.h"
-#include "services/ads/mediation_velmar.h"
+#include "services/ads/app_lovin_velmar.h"
 
 namespace Kitlet::Velmar {
 
@@ -16,7 +16,7 @@ auto OnMainThread(Owner* owner, Function function) {
 }
 
 /// What interstitial and rewarded ads have in common.
-class MediationVelmar::FullScreen : public Tracked {
+class AppLovinVelmar::FullScreen : public Tracked {
 public:
     bool IsReady() const;
     /// Whether the ad was ready.
@@ -25,13 +25,13 @@ public:
     void Load();
 
 protected:
-    FullScreen(MediationVelmar& parent, Platform::AdFormat format, std::string adUnitId);
+    FullScreen(AppLovinVelmar& parent, Platform::AdFormat format, std::string adUnitId);
 
     Platform::AdCallbacks& Callbacks() const;
     /// Ends the showing, if there is one: `announce` gives its one answer, and the next ad is loaded.
     void Close(const Action& announce);
 
-    MediationVelmar& parent;
+    AppLovinVelmar& parent;
     /// Failed loads in a row.
     int retryAttempt = 0;
 
@@ -46,18 +46,18 @@ private:
     bool m_Showing = false;
 };
 
-class MediationVelmar::Interstitial final : public FullScreen {
+class AppLovinVelmar::Interstitial final : public FullScreen {
 public:
-    explicit Interstitial(MediationVelmar& parent);
+    explicit Interstitial(AppLovinVelmar& parent);
 
 private:
     void Loaded();
     void Closed();
 };
 
-class MediationVelmar::Rewarded final : public FullScreen {
+class AppLovinVelmar::Rewarded final : public FullScreen {
 public:
-    explicit Rewarded(MediationVelmar& parent);
+    explicit Rewarded(AppLovinVelmar& parent);
 
 private:
     void BeforeShow() override;
@@ -70,15 +70,15 @@ private:
     bool rewaded = false;
 };
 
-class MediationVelmar::Banner final : public Tracked {
+class AppLovinVelmar::Banner final : public Tracked {
 public:
-    Banner(MediationVelmar& parent, bool adaptive);
+    Banner(AppLovinVelmar& parent, bool adaptive);
 
     void ShowBanner(const std::string& placement);
     void HideBanner();
 
 private:
-    const std::string bannerAdUnitId = VelmarData::BannerAdUnitID();
+    const std::string bannerAdUnitId = VelmarData::AppLovin_Banner_AdUnit_ID();
 };
 
 } // namespace Kitlet::Velmar

@@ -1,7 +1,7 @@
 #include "services/ads/velmar.h"
 
 #include "platform/storage/settings.h"
-#include "services/ads/mediation_velmar.h"
+#include "services/ads/app_lovin_velmar.h"
 
 namespace Kitlet::Velmar {
 namespace {
@@ -18,19 +18,19 @@ void Relay(Event<Args...>& from, Event<Args...>& to) {
 
 } // namespace
 
-std::string VelmarData::SdkKey() {
+std::string VelmarData::AppLovin_ID() {
     return Setting("ads_key");
 }
 
-std::string VelmarData::ApplicationID() {
+std::string VelmarData::ADMOB_ID() {
     return Setting("ads_application_id");
 }
 
-std::string VelmarData::InterstitialAdUnitID() {
+std::string VelmarData::AppLovin_Interstitial_AdUnit_ID() {
     return Setting("ads_interstitial_unit", INTERSTITIAL_AD);
 }
 
-std::string VelmarData::RewardedAdUnitID() {
+std::string VelmarData::AppLovin_Rewarded_AdUnit_ID() {
     return Setting("ads_rewarded_unit", REWARDED_AD);
 }
 
@@ -46,7 +46,7 @@ void Velmar::Init() {
     if (isInit()) {
         return;
     }
-    VelmarBase& service = Scenes::Persistent().Child("Velmar").Add<MediationVelmar>();
+    VelmarBase& service = Scenes::Persistent().Child("Velmar").Add<AppLovinVelmar>();
     s_State->adService = service;
     service.Init();
     Relay(service.RewardedAdClosedEvent, RewardedAdClosedEvent);

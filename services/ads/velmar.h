@@ -11,12 +11,12 @@ struct VelmarData {
     static inline const std::string INTERSTITIAL_AD = "interstitial_ad";
     static inline const std::string REWARDED_AD = "rewarded_ad";
 
-    static std::string SdkKey();
-    static std::string ApplicationID();
+    static std::string AppLovin_ID();
+    static std::string ADMOB_ID();
     /// A unit that is not set goes by the name of its placement.
-    static std::string InterstitialAdUnitID();
-    static std::string RewardedAdUnitID();
-    static std::string BannerAdUnitID() { return {}; }
+    static std::string AppLovin_Interstitial_AdUnit_ID();
+    static std::string AppLovin_Rewarded_AdUnit_ID();
+    static std::string AppLovin_Banner_AdUnit_ID() { return {}; }
 };
 
 /// An ad service that has no ads.

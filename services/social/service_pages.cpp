@@ -11,7 +11,7 @@ namespace {
 
 constexpr double COMPLETE = 100;
 constexpr float ACHIEVEMENTS_HEIGHT = 1800;
-constexpr float LEADERBOARDS_HEIGHT = 680;
+constexpr float LEADERBOARDS_HEIGHT = 720;
 constexpr float TITLE_Y = -110;
 constexpr float TITLE_HEIGHT = 100;
 constexpr Margins LIST_MARGINS{.Left = 48, .Bottom = 200, .Right = 48, .Top = 230};
@@ -26,13 +26,14 @@ constexpr float NAME_Y = 46;
 constexpr float DETAIL_Y = -10;
 constexpr float BAR_Y = -58;
 constexpr float BAR_HEIGHT = 12;
+const TextStyle GOAL{.Size = 36, .Weight = FontWeight::Regular, .Wrap = false, .AutoSize = true};
 
 Place RowLine(float y, float height) {
     return Place::Pinned(Anchor::LEFT, {WORDS_X, y}, {WORDS_WIDTH, height});
 }
 
 TextStyle Flush(TextStyle style) {
-    style.Align = Align::Left;
+    style.Align = Align::Start;
     return style;
 }
 
@@ -52,8 +53,7 @@ Object& BuildRow(Object& list, const ServiceItem& item, bool lit) {
 
 void BuildAchievement(Object& list, const ServiceItem& item, double percent) {
     Object& row = BuildRow(list, item, percent >= COMPLETE);
-    Kit::LocalizedLabel(row, "Goal", RowLine(DETAIL_Y, LINE_HEIGHT), item.Id + "_GOAL", Flush(Theme::CAPTION),
-                        Theme::INK_SOFT);
+    Kit::LocalizedLabel(row, "Goal", RowLine(DETAIL_Y, LINE_HEIGHT), item.Id + "_GOAL", Flush(GOAL), Theme::INK_SOFT);
     const Sprite bar = Sprite::Rounded(BAR_HEIGHT / 2);
     Object& track = Kit::Picture(row, "Track", RowLine(BAR_Y, BAR_HEIGHT), bar, Theme::GLASS).Owner();
     if (percent > 0) {

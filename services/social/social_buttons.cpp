@@ -1,5 +1,6 @@
 #include "services/social/social_buttons.h"
 
+#include "menus/settings/settings_view_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/social/social_service.h"
 
@@ -14,7 +15,7 @@ void AchievementsButton::OnButtonClick() {
 void LeaderboardsButton::OnButtonClick() {
     PorthavenButton::OnButtonClick();
     SocialService::Instance()->ShowLeaderboardUI();
-    if (InSettings) {
+    if (*SettingsViewController::Open) {
         AnalyticsController::Instance->LogOpenedLeaderboard();
     } else {
         AnalyticsController::Instance->LogOpenedLeaderboardFromInfinite();

@@ -10,8 +10,5 @@ public:
 
 class LeaderboardsButton final : public PorthavenGames::UI::PorthavenButton {
 public:
-    /// The one on the settings screen is reported under another name.
-    bool InSettings = false;
-
     void OnButtonClick() override;
 };

@@ -1,4 +1,5 @@
 #include "flow/game/game_manager.h"
+#include "flow/save/player_save.h"
 #include "flow/screens/tabs.h"
 #include "menus/popups/popups.h"
 #include "menus/shell/menu_bottom_bar.h"
@@ -48,6 +49,19 @@ TEST_F(MenuShellTest, TheBarIsLockedWhileATabComesAndTheBackKeyLeadsOut) {
     BackAndSettle();
     EXPECT_FALSE(Scenes::Find<QuitPopup>());
     EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(MenuShellTest, ASwitchFlipsOnceHoweverOftenTheSettingsWereOpened) {
+    OpenMenu();
+    for (const bool on : {false, true, false}) {
+        TapAndSettle("Menu Settings");
+        TapAndSettle("Music Switch");
+        EXPECT_EQ(PlayerSave::Instance()->MusicEnabled(), on);
+        BackAndSettle();
+        EXPECT_FALSE(Scenes::FindObject("Music Switch"));
+    }
+    EXPECT_TRUE(PlayerSave::Instance()->SoundsEnabled());
+    EXPECT_FALSE(Scenes::Find<QuitPopup>());
 }
 
 TEST_F(MenuShellTest, AServicePageHoldsTheSelectionUntilItIsClosedAndShowsTheBestScore) {

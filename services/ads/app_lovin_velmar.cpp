@@ -1,4 +1,4 @@
-#include "services/ads/mediation_velmar.h"
+#include "services/ads/app_lovin_velmar.h"
 
 #include "framework/prefs/ph_player_prefs.h"
 #include "services/ads/format_handlers.h"
@@ -29,57 +29,57 @@ bool Exists(const std::unique_ptr<Handler>& handler, std::string_view complaint)
 
 } // namespace
 
-MediationVelmar::MediationVelmar() = default;
-MediationVelmar::~MediationVelmar() = default;
+AppLovinVelmar::AppLovinVelmar() = default;
+AppLovinVelmar::~AppLovinVelmar() = default;
 
-void MediationVelmar::Init() {
+void AppLovinVelmar::Init() {
     AdMediation& service = AdMediation::Current();
     for (const Platform::AdFormat format : Platform::AD_FORMATS) {
         service.On(format).RevenuePaid = RevenuePaid;
     }
-    service.Initialized = OnMainThread(this, &MediationVelmar::SdkInitialized);
-    service.SetKey(VelmarData::SdkKey());
-    service.Initialize({VelmarData::RewardedAdUnitID(), VelmarData::InterstitialAdUnitID()});
-    Log::Info("Initializing ad mediation...");
+    service.Initialized = OnMainThread(this, &AppLovinVelmar::SdkInitialized);
+    service.SetKey(VelmarData::AppLovin_ID());
+    service.Initialize({VelmarData::AppLovin_Rewarded_AdUnit_ID(), VelmarData::AppLovin_Interstitial_AdUnit_ID()});
+    Log::Info("Initializing Applovin...");
 }
 
-void MediationVelmar::SdkInitialized(bool consentApplies) {
+void AppLovinVelmar::SdkInitialized(bool consentApplies) {
     GDPRApplies = consentApplies;
     UpdateConsent(!consentApplies ||
                   PhPlayerPrefs::GetBool(PorthavenFramework::Core::RuntimeConstants::AdvertisingConsent));
     interstitial = std::make_unique<Interstitial>(*this);
     rewarded = std::make_unique<Rewarded>(*this);
-    Log::Info("Initialized ad mediation!");
+    Log::Info("Initialized Applovin!");
     ServiceInitialized.Raise();
 }
 
-void MediationVelmar::UpdateConsent(bool isConsent) {
+void AppLovinVelmar::UpdateConsent(bool isConsent) {
     AdMediation::Current().SetHasUserConsent(isConsent);
 }
 
-bool MediationVelmar::IsInterstitialAdAvailable(const std::string&) {
+bool AppLovinVelmar::IsInterstitialAdAvailable(const std::string&) {
     return Exists(interstitial, "Interstitial class is not initialized. Please fix that to use interstitials ads.") &&
            interstitial->IsReady();
 }
 
-bool MediationVelmar::IsRewardedAdAvailable(const std::string&) {
+bool AppLovinVelmar::IsRewardedAdAvailable(const std::string&) {
     return Exists(rewarded, "Rewarded class is not initialized. Please fix that to use rewarded ads.") &&
            rewarded->IsReady();
 }
 
-bool MediationVelmar::IsBannerAdAvailable(const std::string&) {
+bool AppLovinVelmar::IsBannerAdAvailable(const std::string&) {
     return Exists(banner, "Banner class is not initialized. Please fix that to use banners");
 }
 
-bool MediationVelmar::ShowInterstitialAd(const std::string& placementName) {
+bool AppLovinVelmar::ShowInterstitialAd(const std::string& placementName) {
     return IsInterstitialAdAvailable(placementName) && interstitial->Show(placementName);
 }
 
-bool MediationVelmar::ShowRewardedAd(const std::string& placementName) {
+bool AppLovinVelmar::ShowRewardedAd(const std::string& placementName) {
     return IsRewardedAdAvailable(placementName) && rewarded->Show(placementName);
 }
 
-bool MediationVelmar::ShowBannerAd(const std::string& placementName) {
+bool AppLovinVelmar::ShowBannerAd(const std::string& placementName) {
     const bool available = IsBannerAdAvailable(placementName);
     if (available) {
         banner->ShowBanner(placementName);
@@ -87,13 +87,13 @@ bool MediationVelmar::ShowBannerAd(const std::string& placementName) {
     return available;
 }
 
-void MediationVelmar::HideBannerAd() {
+void AppLovinVelmar::HideBannerAd() {
     if (banner) {
         banner->HideBanner();
     }
 }
 
-void MediationVelmar::LoadInterstitialAd() {
+void AppLovinVelmar::LoadInterstitialAd() {
     if (interstitial) {
         interstitial->Load();
     } else {
@@ -101,7 +101,7 @@ void MediationVelmar::LoadInterstitialAd() {
     }
 }
 
-void MediationVelmar::LoadRewardedAd() {
+void AppLovinVelmar::LoadRewardedAd() {
     if (rewarded) {
         rewarded->Load();
     } else {

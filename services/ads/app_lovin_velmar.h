@@ -6,7 +6,7 @@
 
 namespace Kitlet::Velmar {
 
-class MediationVelmar final : public VelmarBase {
+class AppLovinVelmar final : public VelmarBase {
 public:
     class FullScreen;
     class Interstitial;
@@ -16,8 +16,8 @@ public:
     /// Whether the service said that the player must be asked for consent.
     static inline PerRun<bool> GDPRApplies;
 
-    MediationVelmar();
-    ~MediationVelmar() override;
+    AppLovinVelmar();
+    ~AppLovinVelmar() override;
 
     void Init() override;
     void UpdateConsent(bool isConsent) override;

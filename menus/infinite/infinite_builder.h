@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// Fills `tab`, which covers the menu, with the way into infinite mode, and makes it a tab.
+void BuildInfiniteScreen(Object& tab);
