@@ -25,6 +25,7 @@
 #include "menus/infinite/infinite_screen.h"
 #include "menus/popups/popup_builders.h"
 #include "menus/settings/settings_builder.h"
+#include "menus/selector/selector_builders.h"
 #include "menus/shell/menu_builder.h"
 #include "services/ads/ad_controller.h"
 #include "services/rating/rating_builder.h"
@@ -62,6 +63,7 @@ void BuildManagers(Object& managers) {
     BuildAudio(managers);
     BuildMoodControllers(managers);
     BuildSceneryControllers(managers);
+    BuildLevelSelectorControllers(managers);
 }
 
 void BuildScreens(Object& root) {

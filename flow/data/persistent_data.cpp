@@ -14,6 +14,7 @@
 #include "levelgen/editor/editor_tools.h"
 #include "levelgen/editor/transform_property_ui.h"
 #include "levelgen/generator/worker.h"
+#include "menus/selector/story_colors.h"
 #include "story/collectibles/collectibles_assets.h"
 #include "story/model/story_data.h"
 
@@ -107,6 +108,10 @@ Collectibles::CollectiblesConfig* PersistentData::CollectiblesConfig() {
 
 Collectibles::CollectiblesData* PersistentData::CollectiblesData() {
     return SaveSystem::LoadResource<Collectibles::CollectiblesData>("Scriptable Objects/Collectibles Data");
+}
+
+LevelSelectorColorData* PersistentData::LevelSelectorColorData() {
+    return SaveSystem::LoadResource<::LevelSelectorColorData>("Scriptable Objects/LevelSelector Color Data");
 }
 
 HapticsConfig* PersistentData::HapticsConfig() {

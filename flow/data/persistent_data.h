@@ -15,6 +15,7 @@ class WhisperControllerConfigs;
 struct ColorPalette;
 struct DialogueSoundData;
 struct GameplayData;
+struct LevelSelectorColorData;
 struct NodePrefabsConfig;
 struct PackagesData;
 
@@ -73,6 +74,7 @@ public:
     static ::PackagesData* PackagesData();
     static Collectibles::CollectiblesData* CollectiblesData();
     static ::ColorPalette* ColorPalette();
+    static ::LevelSelectorColorData* LevelSelectorColorData();
     static Gameplay::Environment* Environment();
     static Story::StoryData* StoryData();
     static ::DialogueSoundData* DialogueSoundData();

@@ -1,6 +1,7 @@
 #include "gameplay/mood/mood_materials.h"
 
 #include "gameplay/mood/mood_controller.h"
+#include "menus/selector/level_selector_color_controller.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ void PostProcessColor::Awake() {
 
 void PostProcessColor::OnEnable() {
     Listen(MoodController::OnMoodChanged, [this](const Mood& mood) { OnChangedColor(mood); });
+    Listen(LevelSelectorColorController::OnColorChanged, [this](const StoryColors& colors) {
+        Bloom->Tint = colors.GetColor(StoryColors::POST_PROCESS_KEY).value_or(Bloom->Tint);
+    });
 }
 
 void PostProcessColor::OnChangedColor(const Mood& mood) {

@@ -4,6 +4,7 @@
 #include "framework/ui/controls.h"
 #include "menus/infinite/infinite_builder.h"
 #include "menus/settings/settings_buttons.h"
+#include "menus/selector/selector_builders.h"
 #include "menus/shell/menu_bottom_bar.h"
 #include "menus/shell/menu_controller.h"
 #include "story/collectibles/collectibles_builders.h"
@@ -81,7 +82,7 @@ void BuildEmptyTab(Object& tab, TabType type) {
 
 void BuildTabs(Object& canvas) {
     BuildScrapBook(canvas.Child("Scrapbook", Place::Fill()));
-    BuildEmptyTab(canvas.Child("Level Selector", Place::Fill()), TabType::LevelSelector);
+    BuildLevelSelector(canvas.Child("Level Selector", Place::Fill()));
 
     BuildInfiniteScreen(canvas.Child("Infinite", Place::Fill()));
     canvas.Add<TabContainer>();

@@ -1,0 +1,106 @@
+#include "menus/selector/road_map_points.h"
+
+#include "menus/selector/level_selector_color_controller.h"
+#include "menus/selector/level_selector_controller.h"
+
+void RoadMapCorner::SetState(RoadMapPointState state) {
+    IRoadMapPoint::SetState(state);
+    if (Animator) {
+        Animator->SetBool(EnabledKey, state != RoadMapPointState::Locked);
+    }
+}
+
+void RoadMapButton::OnEnable() {
+    _Pressed = false;
+    _PointerDown = false;
+}
+
+void RoadMapButton::SetState(RoadMapPointState state) {
+    _Pressed = false;
+    IRoadMapPoint::SetState(state);
+}
+
+void RoadMapButton::OnPointerDown() {
+    Animator->SetTrigger(PRESS);
+    _PointerDown = true;
+}
+
+void RoadMapButton::OnPointerExit() {
+    Over = false;
+    LetGo();
+}
+
+void RoadMapButton::OnPointerUp() {
+    if (!_PointerDown || (_Pressed && !Over)) {
+        return;
+    }
+    if (!CanLaunch()) {
+        LetGo();
+        return;
+    }
+    _Pressed = true;
+    _PointerDown = false;
+    StartRoutine(LaunchSoon());
+    Animator->SetTrigger(OPEN);
+}
+
+void RoadMapButton::LetGo() {
+    if (std::exchange(_PointerDown, false)) {
+        Animator->SetTrigger(RELEASE);
+    }
+}
+
+Routine RoadMapButton::LaunchSoon() {
+    co_await Seconds(LoadLevelDelay);
+    Launch();
+}
+
+void RoadMapLevelButton::OnEnable() {
+    RoadMapButton::OnEnable();
+    Listen(LevelSelectorColorController::OnColorChanged, &RoadMapLevelButton::OnColorChange);
+}
+
+void RoadMapLevelButton::Initialize(int index) {
+    RoadMapButton::Initialize(index);
+    if (LevelNumber) {
+        LevelNumber->Content = fmt::format("{0:02}", index);
+    }
+}
+
+void RoadMapLevelButton::SetState(RoadMapPointState state) {
+    RoadMapButton::SetState(state);
+    Animator->SetBool(LockedKey, state == RoadMapPointState::Locked);
+    Animator->SetBool(SelectedKey, state == RoadMapPointState::Selected);
+}
+
+void RoadMapLevelButton::SetFireflies(int count) {
+    for (const Ref<Image>& firefly : Fireflies) {
+        firefly->Color = count-- > 0 ? FireflyEnabledColor : FieflyDisabeldColor;
+    }
+}
+
+void RoadMapLevelButton::SetSelectedArrow(const IRoadMapPoint& next) {
+    Arrow->PointUpAlong(Normalized(next.Owner().Position() - Owner().Position()));
+}
+
+void RoadMapLevelButton::OnColorChange(const StoryColors& colors) {
+    if (const auto highlight = colors.GetColor(BUTTON_HIGHLIGHT_KEY)) {
+        SetHighlightColor(*highlight);
+    }
+}
+
+void RoadMapLevelButton::SetHighlightColor(Color color) {
+    for (Image* part : {SelectedCore.Get(), SelectedCore1.Get(), SelectedLight.Get(), SelectedBase.Get()}) {
+        Tween::KillAll(part);
+        Tween::To(Prop::Color(*part), color, LevelSelectorColorController::ColorLerpTime);
+    }
+    LightParticles->Settings.StartColor = color;
+}
+
+void RoadMapLevelButton::Launch() {
+    LevelSelectorController::Instance()->LoadLevel(Level);
+}
+
+void RoadMapTutorialButton::Launch() {
+    LevelSelectorController::Instance()->LoadTutorial();
+}

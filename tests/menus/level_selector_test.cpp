@@ -1,0 +1,111 @@
+#include "flow/data/persistent_data.h"
+#include "flow/game/game_manager.h"
+#include "flow/progress/level_packs_model.h"
+#include "flow/save/player_save.h"
+#include "menus/selector/level_selector_controller.h"
+#include "menus/selector/road_map.h"
+#include "menus/selector/story_board.h"
+#include "tests/player/dialogue_reader.h"
+#include "tests/player/game_test.h"
+
+namespace {
+
+class LevelSelectorTest : public GameTest {
+protected:
+    void SetUp() override {
+        Start();
+        Wait(2);
+        ReadDialogue(*this);
+        Win("t", Packs().NumLevels("t"));
+    }
+
+    static LevelPacksModel& Packs() { return *LevelPacksModel::Instance(); }
+    static LevelSelectorController& Selector() { return *LevelSelectorController::Instance(); }
+    static Vec2 At(float x, float y) { return Screen::Size() * Vec2(x, y); }
+
+    static void Win(const std::string& pack, int levels) {
+        for (int level = 1; level <= levels; ++level) {
+            Packs().SetLevelCompleted(pack, level, 0, 2);
+        }
+    }
+    void Open(const LevelID& level) {
+        GameManager::Instance()->LoadLevelSelector(level);
+        Wait(4);
+    }
+    void TapAndWait(Vec2 point) {
+        Tap(point);
+        Wait(2);
+    }
+};
+
+TEST_F(LevelSelectorTest, PagesOpensAMapAndStartsOnlyALevelThatIsReached) {
+    Win("0", 1);
+    Open({"0", 2});
+    Back();
+    Wait(2);
+    EXPECT_EQ(Scenes::Find<RoadMap>(), nullptr);
+
+    Drag(At(0.8f, 0.5f), At(0.3f, 0.5f), 0.2);
+    Wait(2);
+    EXPECT_EQ(Selector().CurrentStoryID, "1");
+    TapAndWait(At(0.5f, 0.5f));
+    EXPECT_EQ(Scenes::Find<RoadMap>(), nullptr) << "a locked story has no map";
+
+    TapAndWait(At(0.05f, 0.5f));
+    EXPECT_EQ(Selector().CurrentStoryID, "0");
+    TapAndWait(At(0.5f, 0.5f));
+    Tap(Named("Level 3"));
+    Wait(2);
+    ASSERT_TRUE(Selector().LevelSelectorOpened());
+    Tap(Named("Level 1"));
+    Wait(4);
+    EXPECT_FALSE(Selector().LevelSelectorOpened());
+    EXPECT_EQ(*PersistentData::CurrentLevel, (LevelID{"0", 1}));
+    EXPECT_THAT(Logged.Errors(), testing::IsEmpty());
+}
+
+TEST_F(LevelSelectorTest, AMapFollowsTheFingerAndADragStartsNoLevel) {
+    Open({"t", 1});
+    Object& content = *Scenes::Find<RoadMapScroll>()->Content;
+    content.SetSizeDelta({0, 6000});
+    const Object& point = Named("Level 3");
+    const Vec2 from = EventSystem::ScreenRect(point).Centre();
+    Press(from);
+    MoveTo(from - Vec2(0, 300), 0.2);
+    EXPECT_NEAR(EventSystem::ScreenRect(point).Centre().y, from.y - 300, 1);
+
+    Release();
+    Wait(3);
+    const float rest = content.AnchoredPosition().y;
+    EXPECT_LT(rest, -350);
+    Wait(1);
+    EXPECT_EQ(content.AnchoredPosition().y, rest);
+    EXPECT_TRUE(Selector().LevelSelectorOpened());
+}
+
+TEST_F(LevelSelectorTest, ACardReadsCompletedOnlyOnceItsLastLevelIsWon) {
+    const int last = Packs().NumLevels("0");
+    Win("0", last - 1);
+    Open({"0", last});
+    Back();
+    Wait(1);
+    const PHTextMesh& stage = *Scenes::Find<StoryBoardText>()->StageText;
+    GameManager::OnRefresh.Raise();
+    EXPECT_EQ(stage.text(), fmt::format("Stage {0}-{0}", last));
+    Win("0", last);
+    GameManager::OnRefresh.Raise();
+    EXPECT_EQ(stage.text(), "COMPLETED");
+}
+
+TEST_F(LevelSelectorTest, AFinishedStoryTurnsToTheNextAndAnnouncesInfiniteMode) {
+    Win("0", Packs().NumLevels("0"));
+    GameManager::Instance()->StoryFinished({"0", Packs().NumLevels("0")});
+    Wait(2);
+    TapAndWait(At(0.95f, 0.5f));
+    EXPECT_EQ(Selector().CurrentStoryID, "0");
+    ASSERT_TRUE(WaitUntil([] { return Selector().CurrentStoryID == "1" && Selector().Interactable; }));
+    EXPECT_TRUE(WaitUntil([] { return PlayerSave::Instance()->ShownInfinitePopUp(); }));
+    EXPECT_THAT(Logged.Errors(), testing::IsEmpty());
+}
+
+} // namespace
