@@ -181,7 +181,8 @@ void LevelSelectorScreen::CloseRoadMap(std::string_view id, const StoryFigures& 
 
 void LevelSelectorScreen::Show(Story& target, const StoryFigures& figures) {
     Story& left = *CurrentStory;
-    const auto direction = left.StoryIndex < target.StoryIndex ? AnimationDirection::Next : AnimationDirection::Previous;
+    const auto direction =
+        left.StoryIndex < target.StoryIndex ? AnimationDirection::Next : AnimationDirection::Previous;
     BeginTransition(target.StoryID);
     if (RoadMapOpen(left.StoryID)) {
         left.HideRoadMap(direction);

@@ -115,12 +115,13 @@ RoadMapLines& BuildLines(Object& content, const Paint& paint) {
     auto& lines = root.Add<RoadMapLines>();
     lines.DottedLine = root.Child("Dotted").Add<LineRenderer>(
         {.Width = 10, .Pattern = LinePattern::Dotted, .WorldSpace = false, .Material = paint.RoadMapDottedLine});
-    lines.GlowLine = root.Child("Glow").Add<LineRenderer>({.Width = 64,
-                                                           .Color = Color::WHITE.WithAlpha(0.4f),
-                                                           .Softness = 1,
-                                                           .Additive = true,
-                                                           .WorldSpace = false,
-                                                           .Material = Material::MakeGradient(Theme::LAMP, Theme::LAMP)});
+    lines.GlowLine =
+        root.Child("Glow").Add<LineRenderer>({.Width = 64,
+                                              .Color = Color::WHITE.WithAlpha(0.4f),
+                                              .Softness = 1,
+                                              .Additive = true,
+                                              .WorldSpace = false,
+                                              .Material = Material::MakeGradient(Theme::LAMP, Theme::LAMP)});
     lines.FilledLine = root.Child("Filled").Add<LineRenderer>({.Width = 14,
                                                                .Color = Mix(Theme::LAMP, Theme::LAMP_CORE, 0.4f),
                                                                .WorldSpace = false,
@@ -165,7 +166,8 @@ Object& BuildBeacon(RoadMapLevelButton& point, Object& face, bool isLast) {
     Object& beacon = face.Child("Beacon");
     Object& halo = beacon.Child("Halo");
     halo.Add<CanvasGroup>().Alpha = 0.55f;
-    point.SelectedLight = Kit::Picture(halo, "Light", Place::Centred(Vec2(POINT_SIZE * 2.8f)), Sprite::Glow(), Theme::LAMP);
+    point.SelectedLight =
+        Kit::Picture(halo, "Light", Place::Centred(Vec2(POINT_SIZE * 2.8f)), Sprite::Glow(), Theme::LAMP);
     point.SelectedBase = Disc(halo, "Base", POINT_SIZE * 1.26f, Theme::OUTLINE, Theme::LAMP);
     halo.Add<Animator>().AddState("Breathe", Stock::Breathe(halo));
     point.LightParticles = beacon.Child("Sparks").Add<ParticleSystem>(
@@ -173,7 +175,8 @@ Object& BuildBeacon(RoadMapLevelButton& point, Object& face, bool isLast) {
     point.SelectedCore = Disc(beacon, "Core", POINT_SIZE, 0, Theme::LAMP);
     point.Arrow = beacon.Child("Arrow");
     point.Arrow->SetActive(!isLast);
-    Kit::Picture(*point.Arrow, "Tip", Place::Centred(Vec2(44), {0, POINT_SIZE * 0.8f}), "icons/chevron", Theme::LAMP_CORE)
+    Kit::Picture(*point.Arrow, "Tip", Place::Centred(Vec2(44), {0, POINT_SIZE * 0.8f}), "icons/chevron",
+                 Theme::LAMP_CORE)
         .Owner()
         .Turned(90);
     return beacon;
@@ -190,7 +193,8 @@ void BuildLevelPoint(Object& points, Vec2 position, const GameplayData& level, b
     const auto fireflies = std::ranges::count(level.GridData.NodeData, NodeType::Firefly, &NodeData::Type);
     for (int i = 0; i < fireflies; ++i) {
         const float x = std::copysign(POINT_SIZE / 2 + FIREFLY_PITCH * static_cast<float>(i + 1), position.x);
-        point.Fireflies.emplace_back(Kit::Picture(won, "Firefly", Place::Centred(Vec2(FIREFLY_SIZE), {x, 0}), Sprite::Circle()));
+        point.Fireflies.emplace_back(
+            Kit::Picture(won, "Firefly", Place::Centred(Vec2(FIREFLY_SIZE), {x, 0}), Sprite::Circle()));
     }
     Object& beacon = BuildBeacon(point, face, isLast);
     point.LevelNumber = Kit::Label(face, "Number", Place::Centred(Vec2(POINT_SIZE)), {}, Theme::LABEL);
@@ -222,7 +226,8 @@ void BuildBends(Object& points, int stop) {
     const Vec2 to = StopPosition(stop);
     for (int bend = 1; bend <= BENDS; ++bend) {
         const float t = static_cast<float>(bend) / (BENDS + 1);
-        points.Child("Bend", OnMap({Mix(from.x, to.x, Eased(Ease::InOutSine, t)), Mix(from.y, to.y, t)})).Add<RoadMapCorner>();
+        points.Child("Bend", OnMap({Mix(from.x, to.x, Eased(Ease::InOutSine, t)), Mix(from.y, to.y, t)}))
+            .Add<RoadMapCorner>();
     }
 }
 

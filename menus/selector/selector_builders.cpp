@@ -29,7 +29,9 @@ constexpr float ARROW_SIZE = 110;
 /// How many of its own widths a page lies to the right of its place.
 Property<float> PageShift(Object& page) {
     return {&page, [&page] { return page.Placement().AnchorMin.x; },
-            [&page](float shift) { page.SetAnchors({shift, 0}, {shift + 1, 1}); }};
+            [&page](float shift) {
+                page.SetAnchors({shift, 0}, {shift + 1, 1});
+            }};
 }
 
 template <class MakeClip>
@@ -37,14 +39,18 @@ void AddPageStates(Animator& animator, std::string_view verb, const Condition& c
                    const MakeClip& makeClip) {
     using enum AnimationDirection;
     for (const auto& [direction, side] : {std::pair(Previous, -1.0f), {Next, 1.0f}, {Current, 0.0f}, {Instant, 0.0f}}) {
-        animator.AddState(fmt::format("{0} {1} {2}", verb, cue.Parameter, TriggerOf(direction)), makeClip(side).AtEnd(ended))
+        animator
+            .AddState(fmt::format("{0} {1} {2}", verb, cue.Parameter, TriggerOf(direction)),
+                      makeClip(side).AtEnd(ended))
             .When({cue, If(TriggerOf(direction))});
     }
 }
 
 std::pair<Image&, PointerTarget&> BuildArrow(Object& parent, std::string name, Vec2 anchor, float side) {
-    Object& button = parent.Child(std::move(name), Place::At(anchor, {-side * ARROW_INSET, ARROW_RISE}, Vec2(Theme::TOUCH_TARGET)));
-    Image& arrow = Kit::Picture(button, "Arrow", Place::Centred(Vec2(ARROW_SIZE)), "icons/chevron", Theme::INK.WithAlpha(0));
+    Object& button =
+        parent.Child(std::move(name), Place::At(anchor, {-side * ARROW_INSET, ARROW_RISE}, Vec2(Theme::TOUCH_TARGET)));
+    Image& arrow =
+        Kit::Picture(button, "Arrow", Place::Centred(Vec2(ARROW_SIZE)), "icons/chevron", Theme::INK.WithAlpha(0));
     arrow.Owner().Turned(side > 0 ? 0 : 180);
     return {arrow, button.Add<PointerTarget>()};
 }
@@ -100,8 +106,9 @@ Animator& BuildPage(Object& parent, std::string name) {
 void AddPageEntrances(Animator& animator, const Condition& cue, const Action& shown) {
     Object& page = animator.Owner();
     AddPageStates(animator, "In", cue, shown, [&](float side) {
-        return side == 0 ? Clip(FADE_TIME).Hold(PageShift(page), 0).To(Prop::Opacity(page), 1, Ease::OutCubic)
-                         : Clip(PAGE_TIME).Hold(Prop::Opacity(page), 1).FromTo(PageShift(page), side, 0, Ease::InOutCubic);
+        return side == 0
+                   ? Clip(FADE_TIME).Hold(PageShift(page), 0).To(Prop::Opacity(page), 1, Ease::OutCubic)
+                   : Clip(PAGE_TIME).Hold(Prop::Opacity(page), 1).FromTo(PageShift(page), side, 0, Ease::InOutCubic);
     });
 }
 

@@ -97,9 +97,10 @@ Animator& BuildLock(Object& card, const LevelSelectorColorController& paint) {
     animator.AddState("Open", Clip().Hold(Prop::Opacity(root), 0)).When({IfNot(LOCKED)});
     animator.AddState("Locked", Clip().Hold(Prop::Opacity(root), 1).Hold(Prop::Scale(lock), 1)).When({If(LOCKED)});
     animator
-        .AddState("Unlock", Clip(UNLOCK_TIME)
-                                .Keyed(Prop::Opacity(root), {{0, 1}, {LOCK_BREAKS, 1}, {UNLOCK_TIME, 0}})
-                                .Keyed(Prop::Scale(lock), {{0, 1}, {LOCK_BREAKS, 0.85f}, {UNLOCK_TIME, 1.6f, Ease::OutCubic}}))
+        .AddState("Unlock",
+                  Clip(UNLOCK_TIME)
+                      .Keyed(Prop::Opacity(root), {{0, 1}, {LOCK_BREAKS, 1}, {UNLOCK_TIME, 0}})
+                      .Keyed(Prop::Scale(lock), {{0, 1}, {LOCK_BREAKS, 0.85f}, {UNLOCK_TIME, 1.6f, Ease::OutCubic}}))
         .When({If(UNLOCKED_ANIMATION)});
     return animator;
 }
@@ -109,7 +110,8 @@ Object& BuildPrompt(Object& parent, const LevelSelectorColorController& paint) {
     Object& pill = Kit::Picture(parent, "Play Story", Place::At(Anchor::BOTTOM, {0, PROMPT_Y}, PROMPT_SIZE),
                                 Sprite::Rounded(PROMPT_SIZE.y / 2), Theme::LAMP)
                        .Owner();
-    Kit::LocalizedLabel(pill, "Label", Place::Fill(Margins::Sides(Theme::MARGIN, 0)), "STORY_PLAY", Theme::LABEL, Color::WHITE)
+    Kit::LocalizedLabel(pill, "Label", Place::Fill(Margins::Sides(Theme::MARGIN, 0)), "STORY_PLAY", Theme::LABEL,
+                        Color::WHITE)
         .Plain()
         .Material = paint.FontAsset;
     return pill;
@@ -125,7 +127,8 @@ void AnimateText(StoryBoardText& text, Object& done, Object& prompt) {
             .To(Prop::Opacity(prompt), playable);
     };
     Animator& animator = *text.Animator;
-    animator.AddState("Away", Clip().Hold(Prop::Opacity(done), 0).Hold(Prop::Opacity(ending), 0).Hold(Prop::Opacity(prompt), 0));
+    animator.AddState(
+        "Away", Clip().Hold(Prop::Opacity(done), 0).Hold(Prop::Opacity(ending), 0).Hold(Prop::Opacity(prompt), 0));
     animator.AddState("Locked", showing(1, 0, 0)).When({If(SHOW), If(LOCKED)});
     animator
         .AddState("Completed", showing(0, 1, 1).At(Stock::QUICK, Bind(&text, [&text] { text.EndingText->Writing(1); })))
@@ -160,10 +163,12 @@ StoryBoardText& BuildText(Object& card, const StoryLook& look, const LevelSelect
     auto& text = root.Add<StoryBoardText>();
     text.Animator = root.Add<Animator>();
     text.StageText = Kit::WordsLabel(column, "Stage", line(STAGE_Y, 70), Theme::BODY, PARCHMENT);
-    text.EndingText =
-        Kit::LocalizedLabel(column, "Ending", line(ENDING_Y, 220), code("ENDING"), Theme::BODY).Owner().Add<WrittableText>();
+    text.EndingText = Kit::LocalizedLabel(column, "Ending", line(ENDING_Y, 220), code("ENDING"), Theme::BODY)
+                          .Owner()
+                          .Add<WrittableText>();
     text.EndingText->WriteTime = ENDING_WRITE_TIME;
-    Text& done = Kit::Label(column, "Completed", line(STAGE_Y, 70), StoryBoardText::COMPLETED_TEXT, Theme::CAPTION, Theme::LAMP);
+    Text& done =
+        Kit::Label(column, "Completed", line(STAGE_Y, 70), StoryBoardText::COMPLETED_TEXT, Theme::CAPTION, Theme::LAMP);
     AnimateText(text, done.Owner(), BuildPrompt(root, paint));
     return text;
 }
