@@ -23,6 +23,7 @@
 #include "levelgen/generator/worker.h"
 #include "levelgen/validator/validator.h"
 #include "menus/infinite/infinite_screen.h"
+#include "menus/infinite/infinite_screen_color_controller.h"
 #include "menus/popups/popup_builders.h"
 #include "menus/settings/settings_builder.h"
 #include "menus/selector/selector_builders.h"
@@ -64,6 +65,7 @@ void BuildManagers(Object& managers) {
     BuildMoodControllers(managers);
     BuildSceneryControllers(managers);
     BuildLevelSelectorControllers(managers);
+    managers.Child("Infinite Colors").Add<InfiniteScreenColorController>();
 }
 
 void BuildScreens(Object& root) {

@@ -5,6 +5,7 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/audio_manager.h"
 #include "gameplay/haptics/haptics_controller.h"
+#include "menus/infinite/infinite_screen_color_controller.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void InfiniteScreen::Activate() {
     const InfiniteLevelModel& model = *InfiniteLevelModel::Instance();
     const int completed = model.GetTotalCompletedLevels();
     SetView(!model.IsInfiniteUnlocked());
+    InfiniteScreenColorController::Instance()->SetBottomBarColor();
     LevelNumber->SetText(fmt::format("{0} {1}", LevelBaseString, completed + 1));
     InfiniteLevelButton->Initialize(completed);
 }

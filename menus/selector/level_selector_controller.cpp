@@ -10,6 +10,7 @@
 #include "menus/popups/pop_ups_manager.h"
 #include "menus/popups/popups.h"
 #include "menus/selector/level_selector_screen.h"
+#include "menus/settings/settings_view_controller.h"
 #include "menus/shell/menu_controller.h"
 
 namespace {
@@ -23,6 +24,7 @@ void LevelSelectorController::OnEnable() {
     Listen(GameManager::OnRefresh, &LevelSelectorController::Refresh);
     Listen(GameManager::OnLoadLevelSelector, &LevelSelectorController::SetStoryID);
     Listen(GameManager::OnStoryFinished, &LevelSelectorController::SetStoryFinished);
+    Listen(SettingsViewController::OnScreenOpened, &LevelSelectorController::SettingsScreenOpened);
 }
 
 void LevelSelectorController::Start() {

@@ -15,7 +15,7 @@ constexpr StoryLook STORIES[] = {
     {"t", "harbour_light", "Harbour", "Blue Hour", {"cottage", "boathouse", "house_wide"}, "pines"},
     {"0", "harbour_town", "Harbour", "Ember", {"house_gable", "house_wide", "house_tall"}, "pines", true},
     {"1", "terraces_mill motes", "Terraces", "Orchard", {"farmhouse", "cottage", "chapel"}, "cypresses"},
-    {"2", "observatory_crag", "Observatory", "Aurora", {"watchtower", "cottage", "observatory"}, "pines"},
+    {"2", "observatory_crag snow", "Observatory", "Frost", {"watchtower", "cottage", "observatory"}, "pines"},
 };
 
 constexpr float PAGE_TIME = 0.5f;

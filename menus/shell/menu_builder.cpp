@@ -72,18 +72,9 @@ MenuBottomBar& BuildBottomBar(Object& canvas) {
     return bar;
 }
 
-void BuildEmptyTab(Object& tab, TabType type) {
-    auto& view = tab.Add<TabView>();
-    view.tabType = type;
-    Kit::Sky(tab);
-    Stock::ShowHide(tab.Add<Animator>(), Stock::Fade(tab),
-                    {.OnShown = Bind(&view, &TabView::OnShown), .OnHidden = Bind(&view, &TabView::OnHidden)});
-}
-
 void BuildTabs(Object& canvas) {
     BuildScrapBook(canvas.Child("Scrapbook", Place::Fill()));
     BuildLevelSelector(canvas.Child("Level Selector", Place::Fill()));
-
     BuildInfiniteScreen(canvas.Child("Infinite", Place::Fill()));
     canvas.Add<TabContainer>();
 }
