@@ -28,6 +28,7 @@
 #include "menus/selector/selector_builders.h"
 #include "menus/settings/settings_builder.h"
 #include "menus/shell/menu_builder.h"
+#include "menus/results/results_builder.h"
 #include "services/ads/ad_controller.h"
 #include "services/rating/rating_builder.h"
 #include "services/social/social_service.h"
@@ -74,6 +75,7 @@ void BuildScreens(Object& root) {
     game.Add<Orvane::Tab::GameplayScreen>().Camera = camera;
     BuildDialogue(game, camera);
     BuildStoryLog(game);
+    BuildResultScreens(game, camera);
     BuildMenuScreen(root);
     game.GetInChildren<InGameUI>(Search::All)->SettingsView = BuildSettingsScreen(root);
 

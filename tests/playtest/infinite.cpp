@@ -62,6 +62,14 @@ void WinWithThreeStars(Playtest& test, int number) {
     test.Tally("stars", STARS);
     Linger(test);
     test.Shot("won-" + NameOf(level));
+
+    const std::string total = std::to_string(STARS * (number + 1));
+    test.WaitFor("the star tally to reach " + total,
+                 [&] { return Playtest::FindPressable("Proceed") && Playtest::Shows(total); });
+    Linger(test);
+    test.Shot("result-" + NameOf(level));
+    test.TapOn("Restart");
+    ReachBoard(test, level);
 }
 
 void PlayInfinite(Playtest& test) {
