@@ -258,7 +258,8 @@ void EndLevelViewController::OnRewardedClosed(const RewardedAdInfo& info) {
 
     const int saved = SavedFireflies();
     const bool alreadyFull = IsElementUnlocked();
-    LevelPacksModel::Instance()->SetLevelCompleted(LevelEndData.LevelID.Pack, LevelEndData.LevelID.Number, saved, SLOTS);
+    LevelPacksModel::Instance()->SetLevelCompleted(LevelEndData.LevelID.Pack, LevelEndData.LevelID.Number, saved,
+                                                   SLOTS);
     ElementIndex paidInto;
     int previous = 0;
     CollectiblesModel::Instance()->OnLevelCompleted(saved, SLOTS, paidInto, previous);

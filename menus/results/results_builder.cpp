@@ -84,8 +84,12 @@ ParticleSystem& Burst(Object& parent, std::string name) {
 }
 
 void Trail(Object& parent, Color color) {
-    parent.Child("Trail").Add<ParticleSystem>(
-        {.StartColor = color, .Rate = 24, .Lifetime = {0.3f, 0.7f}, .Size = {10, 24}, .Speed = {10, 70}, .WorldSpace = true});
+    parent.Child("Trail").Add<ParticleSystem>({.StartColor = color,
+                                               .Rate = 24,
+                                               .Lifetime = {0.3f, 0.7f},
+                                               .Size = {10, 24},
+                                               .Speed = {10, 70},
+                                               .WorldSpace = true});
 }
 
 Object& BuildHeading(Object& root, Sprite icon, float iconSize) {
@@ -120,10 +124,11 @@ void BuildFrame(EndLevelScreen& screen, Sprite icon, float iconSize, float appea
 
     root.Add<CanvasGroup>().Alpha = 0;
     Stock::Motion motion = Stock::Fade(root);
-    motion.In = Clip(appearTime)
-                    .With(Stock::Fade(root, FADE_IN_TIME).In)
-                    .With(Clip(FADE_IN_TIME).FromTo(Prop::AnchoredPosition(heading), TITLE_GLIDE, {0, 0}, Ease::OutCubic))
-                    .At(0, Bind(&screen, &EndLevelScreen::PromptHideGameplay));
+    motion.In =
+        Clip(appearTime)
+            .With(Stock::Fade(root, FADE_IN_TIME).In)
+            .With(Clip(FADE_IN_TIME).FromTo(Prop::AnchoredPosition(heading), TITLE_GLIDE, {0, 0}, Ease::OutCubic))
+            .At(0, Bind(&screen, &EndLevelScreen::PromptHideGameplay));
     Stock::ShowHide(root.Add<Animator>(), std::move(motion),
                     {.OnShown = Bind(&screen, &EndLevelScreen::AnimationComplete),
                      .OnHidden = Bind(&screen, &EndLevelScreen::Deactivate)});
@@ -217,8 +222,8 @@ InfiniteEndLevelViewController& BuildInfiniteResults(Object& root) {
     Kit::Picture(tally, "Edge", Place::Fill(), Sprite::Rounded(TALLY_SIZE.y / 2, Theme::OUTLINE), Theme::GLASS_EDGE);
     const Vec2 star{TALLY_STAR_X - TALLY_SIZE.x / 2, 0};
     Disc(tally, "Star", star, TALLY_STAR, "cells/star", Theme::LAMP);
-    screen.TotalStarTally =
-        Kit::Label(tally, "Total", Place::Centred({TALLY_SIZE.x / 2, TALLY_SIZE.y}, {TALLY_STAR_X / 2, 0}), {}, Theme::TITLE);
+    screen.TotalStarTally = Kit::Label(
+        tally, "Total", Place::Centred({TALLY_SIZE.x / 2, TALLY_SIZE.y}, {TALLY_STAR_X / 2, 0}), {}, Theme::TITLE);
 
     screen.WatchAdStarsButton = BuildOffer<WatchAdStarsButton>(root, "RESULT_ALL_STARS");
     screen.starHolder = root.Child("Star Holder", Place::Centred({0, 0}, star + Vec2(0, SCORE_Y)));
@@ -234,8 +239,9 @@ EndLevelAnimation& BuildTransition(Object& camera) {
     animator.AddState("Reset", Clip().Hold(Prop::LocalPosition(camera), rest))
         .When({If(EndLevelAnimation::TRIGGER_RESET)});
     animator
-        .AddState("Transition", Clip(CAMERA_RISE_TIME)
-                                    .To(Prop::LocalPosition(camera), rest + EndLevelAnimation::CAMERA_RISE, Ease::InOutCubic))
+        .AddState("Transition",
+                  Clip(CAMERA_RISE_TIME)
+                      .To(Prop::LocalPosition(camera), rest + EndLevelAnimation::CAMERA_RISE, Ease::InOutCubic))
         .When({If(EndLevelAnimation::TRIGGER_TRANSITION)});
     return camera.Add<EndLevelAnimation>();
 }

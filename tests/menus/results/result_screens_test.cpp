@@ -94,8 +94,9 @@ TEST_F(ResultScreensTest, ARewardedAdPaysTheMissingFirefliesIntoTheMeter) {
     EXPECT_TRUE(Screen->CollectiblesMeter->Counter->Content.starts_with("3/"));
     EXPECT_TRUE(Screen->EndLevelGraphicRaycaster->ReceivesPointer);
     for (int i = 0; i < EndLevelViewController::SLOTS; ++i) {
-        EXPECT_LT(glm::distance(Screen->Fireflies[i]->Owner().Position(), Screen->FireflyMarkers[i]->Owner().Position()),
-                  0.05f);
+        EXPECT_LT(
+            glm::distance(Screen->Fireflies[i]->Owner().Position(), Screen->FireflyMarkers[i]->Owner().Position()),
+            0.05f);
     }
 }
 
