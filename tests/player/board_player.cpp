@@ -21,12 +21,6 @@ constexpr double SETTLE_TIME = MovementController::GLIDE_TIME + 2 * Stage::FRAME
         fmt::format("level {} {}, cell ({}, {}): {}", level.Pack, level.Number, cell.x, cell.y, what));
 }
 
-bool IsBoardShown() {
-    const GameplayController* gameplay = GameplayController::Existing();
-    return gameplay && gameplay->Interactable && !gameplay->GameplayLoaded && !gameplay->IsLevelComplete() &&
-           gameplay->GameplayAnimator->GetBool(GameplayController::SHOW) && gameplay->GameplayAnimator->IsFinished();
-}
-
 Int2 CellNearest(Vec2 point) {
     const auto distance = [point](const INode* node) { return glm::distance(node->Centre(), point); };
     return (*std::ranges::min_element(GridManager::Instance()->NodeGrid->Nodes(), {}, distance))->Position();
@@ -76,6 +70,12 @@ Cells BoardPlayer::Line() {
         }
     }
     return cells;
+}
+
+bool BoardPlayer::IsBoardShown() {
+    const GameplayController* gameplay = GameplayController::Existing();
+    return gameplay && gameplay->Interactable && !gameplay->GameplayLoaded && !gameplay->IsLevelComplete() &&
+           gameplay->GameplayAnimator->GetBool(GameplayController::SHOW) && gameplay->GameplayAnimator->IsFinished();
 }
 
 void BoardPlayer::WaitForBoard(double timeout) {

@@ -35,6 +35,7 @@ public:
     /// Presses on the first cell, drags through the others and releases.
     void Draw(const Cells& cells);
 
+    static bool IsBoardShown();
     static INode& Cell(Int2 cell);
     static Vec2 ScreenPoint(Int2 cell);
     static Cells Solution();

@@ -1,8 +1,19 @@
 #include "tests/playtest/steps.h"
 
+#include "flow/progress/infinite_level_model.h"
 #include "gameplay/level/level_manager.h"
+#include "story/collectibles/collectibles_model.h"
+#include "story/collectibles/collectibles_screens.h"
 #include "tests/player/board_player.h"
 #include "tests/player/dialogue_reader.h"
+
+namespace {
+
+/// For a result screen to count up, or a page of the menu to come to rest.
+constexpr double LOOK_TIME = 3;
+constexpr double STORY_END_TIME = 14;
+
+} // namespace
 
 std::string NameOf(const LevelID& level) {
     return fmt::format("{0}-{1}", level.Pack, level.Number);
@@ -36,4 +47,68 @@ void Win(Playtest& test, const LevelID& level) {
     BoardPlayer(test.Game()).Solve();
     test.Tally("levels won");
     test.CheckLog();
+}
+
+int RevealPieces(Playtest& test) {
+    using namespace Orvane::Collectibles;
+    const CollectiblesModel& model = *CollectiblesModel::Instance();
+    const Ref<PolaroidsScreen> screen = Scenes::Find<PolaroidsScreen>();
+    int revealed = 0;
+    for (int p = 0; screen && p < std::ssize(screen->Polaroids); ++p) {
+        for (int e = model.NumberOfElements(p) - 1; e >= 0; --e) {
+            const Object& piece = screen->Polaroids[p]->PolaroidElements[e]->Owner();
+            if (model.IsUnlocked(p, e) && !model.IsRevealed(p, e) && Playtest::CanPress(piece)) {
+                test->Tap(piece);
+                revealed += model.IsRevealed(p, e);
+            }
+        }
+    }
+    return revealed;
+}
+
+void GoBack(Playtest& test) {
+    test->Back();
+    test->Wait(LOOK_TIME);
+}
+
+void Look(Playtest& test, std::string_view picture) {
+    test->Wait(LOOK_TIME);
+    test.Shot(picture);
+}
+
+void PassResults(Playtest& test, const LevelID& level) {
+    test.WaitFor("the results", [] { return Playtest::FindPressable("Proceed") || Playtest::FindPressable("Reveal"); });
+    Look(test, "result-" + NameOf(level));
+    if (Playtest::FindPressable("Reveal")) {
+        test.TapOn("Reveal");
+        test->Wait(LOOK_TIME);
+        const int pieces = RevealPieces(test);
+        test.Expect(pieces > 0, "a piece to reveal");
+        test.Tally("pieces revealed", pieces);
+        Look(test, "revealed-" + NameOf(level));
+        GoBack(test);
+    }
+    test.TapOn("Proceed");
+}
+
+void WatchStoryEnd(Playtest& test, const std::string& pack) {
+    Look(test, "finished-" + pack);
+    test->Wait(STORY_END_TIME);
+    test.Shot("after-" + pack);
+    if (pack == InfiniteLevelModel::UNLOCK_STORY) {
+        test.Expect(Playtest::Shows("Infinite mode"), "infinite mode to be offered");
+        test.TapOn("Cancel");
+        test->Wait(1);
+    }
+}
+
+void PlayInfiniteLevel(Playtest& test) {
+    test.TapOn("Infinite Tab");
+    Look(test, "infinite");
+    test.TapOn("Play Infinite");
+    Win(test, {std::string(LevelID::INFINITE_KEY), 0});
+    test.WaitFor("the star tally", [] { return Playtest::FindPressable("Proceed"); });
+    Look(test, "stars");
+    test.TapOn("Result Home");
+    test->Wait(LOOK_TIME);
 }

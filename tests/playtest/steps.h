@@ -13,3 +13,16 @@ void Win(Playtest& test, const LevelID& level);
 
 /// For the names of pictures: "t-1".
 std::string NameOf(const LevelID& level);
+
+/// On the screen of photographs, taps each piece that is paid for. Gives how many there were.
+int RevealPieces(Playtest& test);
+
+/// Lets the screen come to rest, and takes a picture.
+void Look(Playtest& test, std::string_view picture);
+void GoBack(Playtest& test);
+/// From a story level's win to the press that leaves its results, by way of any photograph that there is to reveal.
+void PassResults(Playtest& test, const LevelID& level);
+/// From there, after a chapter's last level, until the menu answers again. Puts off the offer of infinite mode.
+void WatchStoryEnd(Playtest& test, const std::string& pack);
+/// From the menu through the first infinite level, and back.
+void PlayInfiniteLevel(Playtest& test);

@@ -1,37 +1,24 @@
+#include "flow/config/configs.h"
+#include "flow/data/persistent_data.h"
+#include "flow/progress/level_packs_model.h"
+#include "platform/platform.h"
 #include "tests/playtest/steps.h"
 
 namespace {
 
-constexpr double LOOK_TIME = 1.5;
-
 void Visit(Playtest& test, std::string_view button, std::string_view picture) {
     test.TapOn(button);
-    test->Wait(LOOK_TIME);
-    test.Shot(picture);
+    Look(test, picture);
     test.Tally("screens seen");
 }
 
-void GoBack(Playtest& test) {
-    test->Back();
-    test->Wait(LOOK_TIME);
+/// As a remote configuration would: a rating request after the first story level, and an ad after the next.
+void AskForRatingAndAds() {
+    PersistentData::RatingConfigs()->RatingData = {.Mode = RatingMode::Enabled, .FirstReviewRequest = 5};
+    PersistentData::AdsConfig()->InterstitialData = {.Mode = InterstitialMode::LevelBased, .StartLevel = 1};
 }
 
-void TourTheMenu(Playtest& test) {
-    Visit(test, "Scrapbook Tab", "scrapbook");
-    Visit(test, "Infinite Tab", "infinite-locked");
-    Visit(test, "Achievements Page", "achievements");
-    GoBack(test);
-    Visit(test, "Leaderboard Page", "leaderboard");
-    GoBack(test);
-    Visit(test, "Story Tab", "story-card");
-    GoBack(test);
-    test.Shot("quit");
-    test.TapOn("Cancel");
-}
-
-void PlayTour(Playtest& test) {
-    test.Start();
-    PassConsent(test);
+void TourTheLevel(Playtest& test) {
     for (int level = 1; level <= 4; ++level) {
         Win(test, {"t", level});
     }
@@ -41,10 +28,74 @@ void PlayTour(Playtest& test) {
     Visit(test, "Settings", "settings");
     Visit(test, "Music Switch", "music-off");
     GoBack(test);
-    Visit(test, "Home", "menu");
-    TourTheMenu(test);
 }
 
-const Scenario TOUR("tour", "Visits the menu's screens and popups, for --shots", PlayTour);
+void TourTheMenu(Playtest& test) {
+    Visit(test, "Home", "road-map");
+    Visit(test, "Scrapbook Tab", "scrapbook");
+    Visit(test, "Infinite Tab", "infinite-locked");
+    Visit(test, "Achievements Page", "achievements");
+    GoBack(test);
+    Visit(test, "Leaderboard Page", "leaderboard");
+    GoBack(test);
+    test.TapOn("Story Tab");
+    Visit(test, "Close Road Map", "story-card");
+    GoBack(test);
+    test.Shot("quit");
+    Visit(test, "Cancel", "staying");
+    test->Tap(Screen::Size() / 2.0f);
+}
+
+void TourTheChapter(Playtest& test) {
+    AskForRatingAndAds();
+    for (int number = 1; number <= LevelPacksModel::Instance()->NumLevels("0"); ++number) {
+        Win(test, {"0", number});
+        PassResults(test, {"0", number});
+        if (number == 1) {
+            Look(test, "rating");
+            test.TapOn("Maybe Later");
+        } else if (number == 2) {
+            Look(test, "interlude");
+            test.TapOn("Close Interlude");
+            PersistentData::AdsConfig()->InterstitialData.Mode = InterstitialMode::Disabled;
+        }
+    }
+    WatchStoryEnd(test, "0");
+    PlayInfiniteLevel(test);
+}
+
+/// With no network, and a file where the cloud folder should be.
+void TourOffline(Playtest& test) {
+    test.Start([&] {
+        Platform::Reachability::Install();
+        Platform::Folders::Current().Cloud = test.Scratch.Path / "unreachable";
+        Platform::Files::Current().Write(Platform::Folders::Current().Cloud, {});
+    });
+    test.WaitFor("the menu", [] { return Playtest::FindPressable("Leaderboard Page"); });
+    Look(test, "offline-menu");
+    Visit(test, "Leaderboard Page", "no-connection");
+    test.TapOn("Confirm");
+}
+
+void TourAnotherDevice(Playtest& test) {
+    Platform::DesktopOptions& desktop = test.Options.Game.Desktop;
+    desktop.CloudFolder = std::exchange(desktop.DataFolder, test.Scratch.Path / "another") / "cloud";
+    test.Start();
+    PassConsent(test);
+    Look(test, "newer-save");
+    test.TapOn("Confirm");
+}
+
+void PlayTour(Playtest& test) {
+    test.Start();
+    PassConsent(test);
+    TourTheLevel(test);
+    TourTheMenu(test);
+    TourTheChapter(test);
+    TourOffline(test);
+    TourAnotherDevice(test);
+}
+
+const Scenario TOUR("tour", "Visits every screen and popup, for --shots", PlayTour);
 
 } // namespace
