@@ -50,6 +50,11 @@ void SettingsViewController::OnEnable() {
     *Open = true;
 }
 
+/// A popup or a page that closes over this screen hands the pointer back to the board, which is still covered.
+void SettingsViewController::Update() {
+    InputManager::InputEnabled(false);
+}
+
 void SettingsViewController::Connect(SettingsToggleButton& toggle, Getter get, Setter set,
                                      std::function<void(bool)> apply) {
     toggle.SetState((PlayerSave::Instance()->*get)(), true);

@@ -50,6 +50,7 @@ private:
     using Setter = void (PlayerSave::*)(bool);
 
     void OnEnable() override;
+    void Update() override;
     /// `apply` gets the new value once it is stored.
     void Connect(SettingsToggleButton& toggle, Getter get, Setter set, std::function<void(bool)> apply);
 };

@@ -64,6 +64,21 @@ TEST_F(MenuShellTest, ASwitchFlipsOnceHoweverOftenTheSettingsWereOpened) {
     EXPECT_FALSE(Scenes::Find<QuitPopup>());
 }
 
+TEST_F(MenuShellTest, TheBoardStaysOutOfReachUnderTheSettingsWhenAPageOverThemCloses) {
+    Start();
+    BoardPlayer player(*this);
+    player.WaitForBoard();
+    TapAndSettle("Settings");
+    TapAndSettle("Settings Leaderboard");
+    BackAndSettle();
+    player.Draw({BoardPlayer::Solution()[0], BoardPlayer::Solution()[1]});
+    EXPECT_LT(BoardPlayer::Line().size(), 2u);
+
+    BackAndSettle();
+    player.PlaySolution(2);
+    EXPECT_EQ(BoardPlayer::Line().size(), 2u);
+}
+
 TEST_F(MenuShellTest, AServicePageHoldsTheSelectionUntilItIsClosedAndShowsTheBestScore) {
     OpenMenu();
     for (const int score : {12, 7}) {
