@@ -11,31 +11,6 @@ bool Contains(const Range& range, const Value& value, Projection projection = {}
     return std::ranges::find(range, value, projection) != std::ranges::end(range);
 }
 
-/// The kinds that a designer tells apart, with the types that stand for each.
-struct Kind {
-    std::string_view Sign;
-    std::vector<NodeType> Types;
-};
-
-const std::vector<Kind>& Kinds() {
-    static const std::vector<Kind> kinds{
-        {".", {Default}},
-        {"*", {Firefly}},
-        {"$", {Star}},
-        {"-", {TwoArmStraight}},
-        {">", {TwoArmStraightD}},
-        {"r", {TwoArmElbow}},
-        {"(-)", {TwoArmStraightR}},
-        {"(r)", {TwoArmElbowR}},
-        {"+", {FourArm}},
-        {"B", {Blocker}},
-        {"W", {Wifi}},
-        {"T", {HTCTerminal, HTCEnd}},
-        {"D", {DoubleLine}},
-    };
-    return kinds;
-}
-
 /// A depth-first search over the lines of one board, which it draws and takes back on a single Board.
 class LineSearch {
 public:
@@ -154,15 +129,37 @@ std::optional<bool> NeededFor(const SolverCounts& counts) {
 
 } // namespace
 
+const std::vector<CellKind>& CellKinds() {
+    static const std::vector<CellKind> kinds{
+        {".", {Default}},
+        {"*", {Firefly}},
+        {"$", {Star}},
+        {"-", {TwoArmStraight}},
+        {">", {TwoArmStraightD}},
+        {"r", {TwoArmElbow}},
+        {"(-)", {TwoArmStraightR}},
+        {"(r)", {TwoArmElbowR}},
+        {"+", {FourArm}},
+        {"B", {Blocker}},
+        {"W", {Wifi}},
+        {"T", {HTCTerminal, HTCEnd}},
+        {"D", {DoubleLine}},
+    };
+    return kinds;
+}
+
+bool CellKind::IsOn(const GridData& grid) const {
+    return std::ranges::any_of(grid.NodeData, [this](const NodeData& cell) { return Contains(Types, cell.Type); });
+}
+
 SolverCounts LevelSolver::Count(const GridData& grid) const {
     return LineSearch(grid, m_Limit, false).Run();
 }
 
 std::vector<KindCheck> LevelSolver::CheckKinds(const GridData& grid) const {
     std::vector<KindCheck> checks;
-    const auto has = [&](NodeType type) { return Contains(grid.NodeData, type, &NodeData::Type); };
-    for (const Kind& kind : Kinds()) {
-        if (!std::ranges::any_of(kind.Types, has)) {
+    for (const CellKind& kind : CellKinds()) {
+        if (!kind.IsOn(grid)) {
             continue;
         }
         GridData without = grid;
@@ -177,7 +174,8 @@ std::vector<KindCheck> LevelSolver::CheckKinds(const GridData& grid) const {
         }
         checks.push_back({std::string(kind.Sign), NeededFor(LineSearch(without, m_Limit, true, endCell).Run())});
     }
-    if (has(TwoArmStraightR) || has(TwoArmElbowR)) {
+    if (Contains(grid.NodeData, TwoArmStraightR, &NodeData::Type) ||
+        Contains(grid.NodeData, TwoArmElbowR, &NodeData::Type)) {
         GridData untapped = grid;
         for (NodeData& cell : untapped.NodeData) {
             cell.Type = cell.Type == TwoArmStraightR ? TwoArmStraight

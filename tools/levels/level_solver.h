@@ -12,6 +12,18 @@
 
 #include <optional>
 
+/// The kinds of cell that a designer tells apart, as the level sources draw them.
+struct CellKind {
+    std::string_view Sign;
+    /// The types that stand for the kind.
+    std::vector<NodeType> Types;
+
+    bool IsOn(const GridData& grid) const;
+};
+
+/// In the order of the table in the level sources' README: "." "*" "$" "-" ">" "r" "(-)" "(r)" "+" "B" "W" "T" "D".
+const std::vector<CellKind>& CellKinds();
+
 struct SolverCounts {
     long long Wins = 0;
     /// Wins that collect every firefly and star.

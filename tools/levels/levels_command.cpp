@@ -66,8 +66,6 @@ void PrintSolution(const PackSource& pack, const LevelSource& source, const Leve
 void SolveLevels(const LevelsOptions& options, std::ostream& out) {
     const std::vector<fs::path> files = options.File.empty() ? SourceFiles() : std::vector{options.File};
     const LevelSolver solver(options.Limit);
-    out << fmt::format("{0:<6} {1:>6} {2:>6} {3:>6} {4:>6} {5:>6} {6:>10}  {7:<14} {8}\n", "level", "wins", "all",
-                       "miss", "short", "long", "dead ends", "needs", "won without");
     int solved = 0;
     for (const fs::path& file : files) {
         const std::optional<std::string> text = Platform::DiskFiles().Read(file);
@@ -80,6 +78,10 @@ void SolveLevels(const LevelsOptions& options, std::ostream& out) {
         }
         for (const LevelSource& source : pack.Levels) {
             if (!options.Level || source.Level.LevelNumber == *options.Level) {
+                if (solved == 0) {
+                    out << fmt::format("{0:<6} {1:>6} {2:>6} {3:>6} {4:>6} {5:>6} {6:>10}  {7:<14} {8}\n", "level",
+                                       "wins", "all", "miss", "short", "long", "dead ends", "needs", "won without");
+                }
                 PrintSolution(pack, source, solver, out);
                 ++solved;
             }
