@@ -118,7 +118,7 @@ SheetText FetchSheet(const SheetInfo& sheet, const std::filesystem::path& file) 
         return {std::move(*text), fmt::format("the download of {0}", sheet.File), true};
     }
     const std::filesystem::path path = file.empty() ? SheetFile(sheet) : file;
-    std::optional<std::string> text = Platform::Files::Current().Read(path);
+    std::optional<std::string> text = Platform::DiskFiles().Read(path);
     if (!text) {
         throw std::runtime_error(fmt::format("there is no sheet {0}", path.string()));
     }
@@ -127,7 +127,7 @@ SheetText FetchSheet(const SheetInfo& sheet, const std::filesystem::path& file) 
 
 std::string ImportSheet(const SheetKind& kind, std::string_view sheetText) {
     const std::string record = kind.Import(sheetText);
-    const std::string before = Platform::Files::Current().Read(AssetFile(kind.Asset)).value_or("");
+    const std::string before = Platform::DiskFiles().Read(AssetFile(kind.Asset)).value_or("");
     return AssetText(before, record, kind.Keys, kind.InlineLists);
 }
 
@@ -135,7 +135,7 @@ std::string ImportSheet(const SheetKind& kind, const std::filesystem::path& file
     const SheetText sheet = FetchSheet(kind.Sheet, file);
     std::string asset = ImportSheet(kind, sheet.Text);
     if (sheet.Downloaded) {
-        Platform::Files::Current().Replace(SheetFile(kind.Sheet), sheet.Text);
+        Platform::DiskFiles().Replace(SheetFile(kind.Sheet), sheet.Text);
         out << "Wrote sheets/" << kind.Sheet.File << '\n';
     }
     out << "Read " << sheet.Source << '\n';

@@ -12,7 +12,8 @@ constexpr std::pair<std::string_view, std::uint32_t> COLOR_NAMES[] = {
 } // namespace
 
 SheetError::SheetError(std::string_view sheet, int line, std::string_view problem)
-    : std::runtime_error(fmt::format("{0}:{1}: {2}", sheet, line, problem)) {}
+    : std::runtime_error(
+          fmt::format("{0}:{1}: {2}", sheet, line, problem.substr(0, problem.find_last_not_of('\n') + 1))) {}
 
 const std::string& SheetRow::operator[](std::size_t index) const {
     static const std::string NONE;

@@ -9,7 +9,7 @@
 
 namespace Orvane::Sheets {
 
-/// "FILE:LINE: PROBLEM".
+/// "FILE:LINE: PROBLEM", on one line.
 class SheetError : public std::runtime_error {
 public:
     SheetError(std::string_view sheet, int line, std::string_view problem);
