@@ -11,14 +11,6 @@ using Sheets::SheetRow;
 
 constexpr std::string_view ID_KEY = "ID";
 
-template <class T>
-T& Required(T* asset) {
-    if (!asset) {
-        throw std::runtime_error("there is no collectibles asset");
-    }
-    return *asset;
-}
-
 /// The views show each polaroid in every state, and a price for at least one element.
 void RequireComplete(const PolaroidData* polaroid, int line, std::string_view sheet) {
     if (polaroid && (polaroid->LockedColor.ID.empty() || polaroid->UnlockedColor.ID.empty() ||
@@ -51,39 +43,30 @@ int Price(const SheetRow& row) {
 
 } // namespace
 
-const Sheets::SheetInfo CollectiblesColorPaletteParser::SHEET{
-    .File = "collectibles_colors.csv",
-    .Format = "csv",
-    .DocumentSetting = "sheet_collectibles_colors",
-    .DownloaderName = "CSV Downloader",
-    .Problem = "Problem with Color Palette sheet : ",
-    .TooShort = "Color Palette Sheet is empty or cannot be split properly.\n",
-    .NoIssues = "No Issues found in Color Palette sheet."};
+const Sheets::SheetInfo CollectiblesColorPaletteParser::SHEET{.File = "collectibles_colors.csv",
+                                                              .Format = "csv",
+                                                              .DocumentSetting = "sheet_collectibles_colors",
+                                                              .DownloaderName = "CSV Downloader",
+                                                              .Messages = Sheets::COLOR_PALETTE_MESSAGES};
 
 const Sheets::SheetInfo CollectiblesConfigDownloader::SHEET{
     .File = "collectibles_prices.csv",
     .Format = "csv",
     .DocumentSetting = "sheet_collectibles_prices",
     .DownloaderName = "CSV Downloader",
-    .Problem = "Problem with Collectibles Config sheet : ",
-    .TooShort = "Collectibles Config Sheet is empty or cannot be split properly.\n",
-    .NoIssues = "No Issues found in Collectibles Config sheet."};
+    .Messages = {"Problem with Collectibles Config sheet : ",
+                 "Collectibles Config Sheet is empty or cannot be split properly.\n",
+                 "No Issues found in Collectibles Config sheet."}};
 
 void CollectiblesColorPaletteParser::DownloadData() {
-    Data = &Required(PersistentData::CollectiblesData());
-    Downloader = Sheets::BeginDownload(SHEET, DataDownloaded);
-}
-
-void CollectiblesColorPaletteParser::DataDownloaded(const std::optional<std::string>& data) {
-    if (Sheets::HasArrived(data)) {
-        ProcessData(*data);
-    }
+    Data = &Sheets::Loaded(PersistentData::CollectiblesData());
+    StartDownload();
 }
 
 bool CollectiblesColorPaletteParser::ProcessData(std::string_view data) {
-    return Sheets::Process(SHEET, Downloader, [data] {
+    return Process([data] {
         CollectiblesData read = Read(data);
-        CollectiblesData& asset = Data ? *Data : Required(PersistentData::CollectiblesData());
+        CollectiblesData& asset = Data ? *Data : Sheets::Loaded(PersistentData::CollectiblesData());
         asset.CollectiblesColor = read.CollectiblesColor;
         asset.PolaroidDatas = std::move(read.PolaroidDatas);
     });
@@ -116,20 +99,13 @@ CollectiblesData CollectiblesColorPaletteParser::Read(std::string_view data) {
 }
 
 void CollectiblesConfigDownloader::DownloadConfig() {
-    Data = &Required(PersistentData::CollectiblesConfig());
-    Downloader = Sheets::BeginDownload(SHEET, DataDownloaded);
-}
-
-void CollectiblesConfigDownloader::DataDownloaded(const std::optional<std::string>& data) {
-    if (Sheets::HasArrived(data)) {
-        ProcessData(*data);
-    }
+    Data = &Sheets::Loaded(PersistentData::CollectiblesConfig());
+    StartDownload();
 }
 
 bool CollectiblesConfigDownloader::ProcessData(std::string_view data) {
-    return Sheets::Process(SHEET, Downloader, [data] {
-        (Data ? *Data : Required(PersistentData::CollectiblesConfig())).PolaroidConfigs = Read(data);
-    });
+    return Process(
+        [data] { (Data ? *Data : Sheets::Loaded(PersistentData::CollectiblesConfig())).PolaroidConfigs = Read(data); });
 }
 
 std::vector<PolaroidConfig> CollectiblesConfigDownloader::Read(std::string_view data) {

@@ -19,17 +19,15 @@
 
 namespace Orvane::Collectibles {
 
-class CollectiblesColorPaletteParser {
+class CollectiblesColorPaletteParser : public Sheets::SheetParser<CollectiblesColorPaletteParser> {
 public:
     static const Sheets::SheetInfo SHEET;
     static constexpr std::string_view Tags[] = {"Locked", "Unlocked", "Completed"};
 
     static inline CollectiblesData* Data = nullptr;
     static inline std::optional<std::size_t> CurrentPolaroid;
-    static inline Sheets::DownloaderRef Downloader;
 
     static void DownloadData();
-    static void DataDownloaded(const std::optional<std::string>& data);
     /// Makes the colours of `Data` anew; a fault is logged and leaves them as they were.
     static bool ProcessData(std::string_view data);
 
@@ -37,15 +35,13 @@ public:
     static CollectiblesData Read(std::string_view data);
 };
 
-class CollectiblesConfigDownloader {
+class CollectiblesConfigDownloader : public Sheets::SheetParser<CollectiblesConfigDownloader> {
 public:
     static const Sheets::SheetInfo SHEET;
 
     static inline CollectiblesConfig* Data = nullptr;
-    static inline Sheets::DownloaderRef Downloader;
 
     static void DownloadConfig();
-    static void DataDownloaded(const std::optional<std::string>& data);
     /// Makes the prices of `Data` anew; a fault is logged and leaves them as they were.
     static bool ProcessData(std::string_view data);
 

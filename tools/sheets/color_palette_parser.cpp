@@ -19,22 +19,10 @@ const SheetInfo ColorPaletteParser::SHEET{.File = "palette.csv",
                                           .DocumentSetting = "sheet_palette",
                                           .DefaultDocument = "Hb3Jq8Vx1Nd6Rs0Ty5Wk2Lm7Pc4Fz9Gu3Ea6Io1Qw8Yk",
                                           .DownloaderName = "CSV Downloader",
-                                          .Problem = "Problem with Color Palette sheet : ",
-                                          .TooShort = "Color Palette Sheet is empty or cannot be split properly.\n",
-                                          .NoIssues = "No Issues found in Color Palette sheet."};
-
-void ColorPaletteParser::DownloadColorPallete() {
-    Downloader = BeginDownload(SHEET, DataDownloaded);
-}
-
-void ColorPaletteParser::DataDownloaded(const std::optional<std::string>& data) {
-    if (HasArrived(data)) {
-        ProcessData(*data);
-    }
-}
+                                          .Messages = COLOR_PALETTE_MESSAGES};
 
 bool ColorPaletteParser::ProcessData(std::string_view data) {
-    return Process(SHEET, Downloader, [data] { *PersistentData::ColorPalette() = Read(data); });
+    return Process([data] { Loaded(PersistentData::ColorPalette()) = Read(data); });
 }
 
 ColorPalette ColorPaletteParser::Read(std::string_view data) {

@@ -14,17 +14,15 @@
 
 namespace Orvane::Sheets {
 
-class ColorPaletteParser {
+class ColorPaletteParser : public SheetParser<ColorPaletteParser> {
 public:
     static const SheetInfo SHEET;
     static constexpr auto& Tags = ColorTags::ALL;
 
     static inline std::string CurrentLocationName;
     static inline std::string CurrentMoodName;
-    static inline DownloaderRef Downloader;
 
-    static void DownloadColorPallete();
-    static void DataDownloaded(const std::optional<std::string>& data);
+    static void DownloadColorPallete() { StartDownload(); }
     /// Makes the palette of the game's assets anew from the text; a fault is logged and leaves it as it was.
     static bool ProcessData(std::string_view data);
     static std::vector<std::string> SplitText(std::string_view text) { return SplitCells(text, SHEET.Separator); }

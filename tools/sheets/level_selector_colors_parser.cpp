@@ -7,11 +7,7 @@ using namespace Orvane::Sheets;
 namespace {
 
 LevelSelectorColorData& Asset() {
-    LevelSelectorColorData* data = PersistentData::LevelSelectorColorData();
-    if (!data) {
-        throw std::runtime_error("there is no selector colour asset");
-    }
-    return *data;
+    return Loaded(PersistentData::LevelSelectorColorData());
 }
 
 } // namespace
@@ -20,24 +16,15 @@ const SheetInfo LevelSelectorColorsParser::SHEET{.File = "selector_colors.csv",
                                                  .Format = "csv",
                                                  .DocumentSetting = "sheet_selector_colors",
                                                  .DownloaderName = "CSV Downloader",
-                                                 .Problem = "Problem with Color Palette sheet : ",
-                                                 .TooShort =
-                                                     "Color Palette Sheet is empty or cannot be split properly.\n",
-                                                 .NoIssues = "No Issues found in Color Palette sheet."};
+                                                 .Messages = COLOR_PALETTE_MESSAGES};
 
 void LevelSelectorColorsParser::DownloadColors() {
     Data = &Asset();
-    Downloader = BeginDownload(SHEET, DataDownloaded);
-}
-
-void LevelSelectorColorsParser::DataDownloaded(const std::optional<std::string>& data) {
-    if (HasArrived(data)) {
-        ProcessData(*data);
-    }
+    StartDownload();
 }
 
 bool LevelSelectorColorsParser::ProcessData(std::string_view data) {
-    return Process(SHEET, Downloader, [data] { (Data ? *Data : Asset()).Stories = Read(data); });
+    return Process([data] { (Data ? *Data : Asset()).Stories = Read(data); });
 }
 
 std::vector<StoryColors> LevelSelectorColorsParser::Read(std::string_view data) {

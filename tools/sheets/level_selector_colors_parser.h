@@ -10,7 +10,7 @@
 #include "menus/selector/story_colors.h"
 #include "tools/sheets/sheet_import.h"
 
-class LevelSelectorColorsParser {
+class LevelSelectorColorsParser : public Orvane::Sheets::SheetParser<LevelSelectorColorsParser> {
 public:
     static const Orvane::Sheets::SheetInfo SHEET;
     static constexpr std::string_view Tags[] = {
@@ -20,10 +20,8 @@ public:
     static inline LevelSelectorColorData* Data = nullptr;
     static inline std::optional<std::size_t> CurrentStoryColors;
     static inline std::string CurrentStoryID;
-    static inline Orvane::Sheets::DownloaderRef Downloader;
 
     static void DownloadColors();
-    static void DataDownloaded(const std::optional<std::string>& data);
     /// Makes the stories' colours of `Data` anew; a fault is logged and leaves them as they were.
     static bool ProcessData(std::string_view data);
     static std::vector<std::string> SplitText(std::string_view text) { return Orvane::Sheets::SplitCells(text, ','); }

@@ -27,10 +27,10 @@ bool Process(const SheetInfo& sheet, DownloaderRef& downloader, const std::funct
     bool read = false;
     try {
         import();
-        Log::Info(sheet.NoIssues);
+        Log::Info(sheet.Messages.NoIssues);
         read = true;
     } catch (const std::exception& error) {
-        Log::Error("{0}{1}", sheet.Problem, error.what());
+        Log::Error("{0}{1}", sheet.Messages.Problem, error.what());
     }
     if (downloader) {
         downloader->Owner().DestroyNow();

@@ -18,14 +18,6 @@ namespace {
 using namespace Collectibles;
 using namespace Story;
 
-template <class T>
-T& Loaded(T* asset) {
-    if (!asset) {
-        throw std::runtime_error("the asset to import into is missing");
-    }
-    return *asset;
-}
-
 std::filesystem::path SheetFile(const SheetInfo& sheet) {
     return Application::ContentRoot() / "sheets" / sheet.File;
 }

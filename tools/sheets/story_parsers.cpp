@@ -13,9 +13,9 @@ constexpr std::size_t FIRST_LINE_LANGUAGE = 4;
 constexpr std::size_t FIRST_NAME_LANGUAGE = 6;
 constexpr int EMOTION_COUNT = std::ssize(EMOTION_NAMES);
 
-constexpr std::string_view STORY_PROBLEM = "Problem with Story Sheet : ";
-constexpr std::string_view STORY_TOO_SHORT = "Story Sheet is empty or cannot be split properly.\n";
-constexpr std::string_view STORY_NO_ISSUES = "No Issues found in Story Sheet.";
+constexpr Sheets::SheetMessages STORY_MESSAGES{
+    "Problem with Story Sheet : ", "Story Sheet is empty or cannot be split properly.\n",
+    "No Issues found in Story Sheet."};
 
 std::string WithoutCarriageReturns(std::string text) {
     std::erase(text, '\r');
@@ -39,11 +39,7 @@ void RequireLevelNumber(const SheetRow& row) {
 }
 
 StoryData& Asset() {
-    StoryData* data = PersistentData::StoryData();
-    if (!data) {
-        throw std::runtime_error("there is no story asset");
-    }
-    return *data;
+    return Sheets::Loaded(PersistentData::StoryData());
 }
 
 template <class T, class Key>
@@ -59,31 +55,21 @@ const Sheets::SheetInfo DialogueParser::SHEET{.File = "dialogues.tsv",
                                               .Separator = '\t',
                                               .DocumentSetting = "sheet_dialogues",
                                               .DownloaderName = "TSV Downloader",
-                                              .Problem = STORY_PROBLEM,
-                                              .TooShort = STORY_TOO_SHORT,
-                                              .NoIssues = STORY_NO_ISSUES};
+                                              .Messages = STORY_MESSAGES};
 
 const Sheets::SheetInfo CharacterParser::SHEET{.File = "characters.csv",
                                                .Format = "csv",
                                                .DocumentSetting = "sheet_characters",
                                                .DownloaderName = "TSV Downloader",
-                                               .Problem = STORY_PROBLEM,
-                                               .TooShort = STORY_TOO_SHORT,
-                                               .NoIssues = STORY_NO_ISSUES};
+                                               .Messages = STORY_MESSAGES};
 
 void DialogueParser::DownloadDialogue() {
     Data = &Asset();
-    Downloader = Sheets::BeginDownload(SHEET, DataDownloaded);
-}
-
-void DialogueParser::DataDownloaded(const std::optional<std::string>& data) {
-    if (Sheets::HasArrived(data)) {
-        ProcessData(*data);
-    }
+    StartDownload();
 }
 
 bool DialogueParser::ProcessData(std::string_view data) {
-    return Sheets::Process(SHEET, Downloader, [data] { (Data ? *Data : Asset()).Stories = Read(data); });
+    return Process([data] { (Data ? *Data : Asset()).Stories = Read(data); });
 }
 
 std::vector<Story> DialogueParser::Read(std::string_view data) {
@@ -110,17 +96,11 @@ std::vector<Story> DialogueParser::Read(std::string_view data) {
 
 void CharacterParser::DownloadCharacterData() {
     Data = &Asset();
-    Downloader = Sheets::BeginDownload(SHEET, DataDownloaded);
-}
-
-void CharacterParser::DataDownloaded(const std::optional<std::string>& data) {
-    if (Sheets::HasArrived(data)) {
-        ProcessData(*data);
-    }
+    StartDownload();
 }
 
 bool CharacterParser::ProcessData(std::string_view data) {
-    return Sheets::Process(SHEET, Downloader, [data] {
+    return Process([data] {
         StoryData& asset = Data ? *Data : Asset();
         asset.Characters = Read(data, asset.Characters);
     });

@@ -12,15 +12,13 @@
 
 namespace Orvane::Story {
 
-class DialogueParser {
+class DialogueParser : public Sheets::SheetParser<DialogueParser> {
 public:
     static const Sheets::SheetInfo SHEET;
 
     static inline StoryData* Data = nullptr;
-    static inline Sheets::DownloaderRef Downloader;
 
     static void DownloadDialogue();
-    static void DataDownloaded(const std::optional<std::string>& data);
     /// Makes the stories of `Data` anew; a fault is logged and leaves them as they were.
     static bool ProcessData(std::string_view data);
     static std::vector<std::string> SplitText(std::string_view text) { return Sheets::SplitCells(text, '\t'); }
@@ -29,15 +27,13 @@ public:
     static std::vector<Story> Read(std::string_view data);
 };
 
-class CharacterParser {
+class CharacterParser : public Sheets::SheetParser<CharacterParser> {
 public:
     static const Sheets::SheetInfo SHEET;
 
     static inline StoryData* Data = nullptr;
-    static inline Sheets::DownloaderRef Downloader;
 
     static void DownloadCharacterData();
-    static void DataDownloaded(const std::optional<std::string>& data);
     /// Updates the characters of `Data`; a fault is logged and leaves them as they were.
     static bool ProcessData(std::string_view data);
     static std::vector<std::string> SplitText(std::string_view text) { return Sheets::SplitCells(text, ','); }
