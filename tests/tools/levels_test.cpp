@@ -94,6 +94,19 @@ TEST_F(LevelTools, ImportADrawingAndPrintItAsOneLine) {
     EXPECT_EQ(Errors.str(), "orvane-tools: there is no pack \"b\"\n");
 }
 
+TEST_F(LevelTools, SolveTheSourcesWithNoImport) {
+    Platform::DiskFiles().Replace(Content.Path / "levels/a.txt", SOURCE);
+    const std::string row = "a-7         1      1      0      4      4           1  (-) W tap      .\n";
+    ASSERT_EQ(Run({"levels", "a", "--solve"}), 0) << Errors.str();
+    EXPECT_THAT(Out.str(), testing::StartsWith("level    wins    all   miss  short   long wrong turns"));
+    EXPECT_THAT(Out.str(), testing::EndsWith(row));
+    ASSERT_EQ(Run({"levels", "--solve", "--file", (Content.Path / "levels/a.txt").string(), "--level", "7"}), 0);
+    EXPECT_THAT(Out.str(), testing::EndsWith(row));
+
+    EXPECT_NE(Run({"levels", "a", "--solve", "--level", "8"}), 0);
+    EXPECT_EQ(Errors.str(), "orvane-tools: no level of the sources matches\n");
+}
+
 TEST_F(LevelTools, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
     ASSERT_EQ(Import(), 0) << Errors.str();
     const std::optional<std::string> before = Asset();

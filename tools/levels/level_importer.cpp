@@ -122,21 +122,6 @@ private:
     std::string_view m_File;
 };
 
-std::vector<fs::path> SourceFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code unreadable;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unreadable)) {
-        if (entry.path().extension() == ".txt") {
-            files.push_back(entry.path());
-        }
-    }
-    if (files.empty()) {
-        throw std::runtime_error(fmt::format("there are no level sources in {0}", folder.string()));
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
 void AddFile(PackagesData& packs, const fs::path& file) {
     const std::string name = file.filename().string();
     const PackSource source = ParsePack(Platform::DiskFiles().Read(file).value_or(""), name);
@@ -163,9 +148,27 @@ std::string BreakIntoLines(std::string json) {
 
 } // namespace
 
+std::vector<fs::path> SourceFiles(const fs::path& folder) {
+    if (folder.empty()) {
+        return SourceFiles(Application::ContentRoot() / "levels");
+    }
+    std::vector<fs::path> files;
+    std::error_code unreadable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unreadable)) {
+        if (entry.path().extension() == ".txt") {
+            files.push_back(entry.path());
+        }
+    }
+    if (files.empty()) {
+        throw std::runtime_error(fmt::format("there are no level sources in {0}", folder.string()));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
 std::string ImportLevels(const fs::path& folder) {
     GameData game;
-    for (const fs::path& file : SourceFiles(folder.empty() ? Application::ContentRoot() / "levels" : folder)) {
+    for (const fs::path& file : SourceFiles(folder)) {
         AddFile(game.PackagesData, file);
     }
     return BreakIntoLines(Json::Write(game));
