@@ -23,7 +23,7 @@ TEST(LevelSolver, TurnsACellToLetTheLineThrough) {
     EXPECT_EQ(counts.WinsWithAll, 1);
     EXPECT_EQ(counts.Shortest, 3);
     EXPECT_EQ(counts.Longest, 3);
-    EXPECT_EQ(counts.DeadEnds, 1);
+    EXPECT_EQ(counts.WrongTurns, 1);
     EXPECT_TRUE(counts.Complete);
     EXPECT_EQ(Needs(grid, "tap"), true);
 }

@@ -2,11 +2,10 @@
 #include "platform/storage/files.h"
 #include "tests/player/board_test.h"
 #include "tests/support/source_root.h"
+#include "tests/tools/tools_test.h"
 #include "tools/levels/level_importer.h"
-#include "tools/toolbox.h"
 
 #include <span>
-#include <sstream>
 
 using testing::HasSubstr;
 
@@ -51,7 +50,7 @@ TEST_F(ShippedLevels, AreWonTheSameWayByPointer) {
 }
 
 /// Runs the tools on a copy of what levels are made from.
-class LevelTools : public testing::Test {
+class LevelTools : public ToolsTest {
 protected:
     static constexpr std::string_view SOURCE = R"(pack a
 level 7
@@ -71,17 +70,6 @@ solution  R2 2,1 R)";
         }
     }
 
-    int Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {"orvane-tools", "--content", Content.Path});
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        Out.str("");
-        Errors.str("");
-        return RunTools(static_cast<int>(argv.size()), argv.data(), Out, Errors);
-    }
-
     /// Imports the source with one change made to it.
     int Import(std::string_view from = "", std::string_view to = "") {
         std::string source(SOURCE);
@@ -91,10 +79,6 @@ solution  R2 2,1 R)";
     }
 
     std::optional<std::string> Asset() const { return Platform::DiskFiles().Read(Content.Path / ASSET); }
-
-    TempFolder Content;
-    std::ostringstream Out;
-    std::ostringstream Errors;
 };
 
 TEST_F(LevelTools, ImportADrawingAndPrintItAsOneLine) {
@@ -108,6 +92,19 @@ TEST_F(LevelTools, ImportADrawingAndPrintItAsOneLine) {
 
     EXPECT_NE(Run({"levels", "b"}), 0);
     EXPECT_EQ(Errors.str(), "orvane-tools: there is no pack \"b\"\n");
+}
+
+TEST_F(LevelTools, SolveTheSourcesWithNoImport) {
+    Platform::DiskFiles().Replace(Content.Path / "levels/a.txt", SOURCE);
+    const std::string row = "a-7         1      1      0      4      4           1  (-) W tap      .\n";
+    ASSERT_EQ(Run({"levels", "a", "--solve"}), 0) << Errors.str();
+    EXPECT_THAT(Out.str(), testing::StartsWith("level    wins    all   miss  short   long wrong turns"));
+    EXPECT_THAT(Out.str(), testing::EndsWith(row));
+    ASSERT_EQ(Run({"levels", "--solve", "--file", (Content.Path / "levels/a.txt").string(), "--level", "7"}), 0);
+    EXPECT_THAT(Out.str(), testing::EndsWith(row));
+
+    EXPECT_NE(Run({"levels", "a", "--solve", "--level", "8"}), 0);
+    EXPECT_EQ(Errors.str(), "orvane-tools: no level of the sources matches\n");
 }
 
 TEST_F(LevelTools, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {

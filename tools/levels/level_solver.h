@@ -31,8 +31,8 @@ struct SolverCounts {
     /// The moves of the shortest and the longest win; 0 without one.
     int Shortest = 0;
     int Longest = 0;
-    /// Lines that cannot go on and have not won.
-    long long DeadEnds = 0;
+    /// Moves that take a line that could still win to one that cannot: the wrong ways that a board tempts with.
+    long long WrongTurns = 0;
     /// False when the search stopped at its limit: the counts are then those of the lines searched.
     bool Complete = true;
 

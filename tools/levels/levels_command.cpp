@@ -42,7 +42,7 @@ std::string Column(const std::vector<KindCheck>& kinds, bool needed) {
     std::string signs;
     for (const KindCheck& kind : kinds) {
         if (!kind.Needed) {
-            signs += kind.Sign + "? ";
+            signs += needed ? "" : kind.Sign + "? ";
         } else if (*kind.Needed == needed) {
             signs += kind.Sign + " ";
         }
@@ -54,12 +54,13 @@ void PrintSolution(const PackSource& pack, const LevelSource& source, const Leve
     const SolverReport report = solver.Solve(source.Level.GridData);
     const SolverCounts& counts = report.Counts;
     // Past the limit the figures are those of the lines searched, which there are at least.
+    const auto moves = [&](int value) { return counts.Wins == 0 ? std::string("-") : std::to_string(value); };
     const auto figure = [&](long long value) { return fmt::format("{0}{1}", value, counts.Complete ? "" : "+"); };
-    out << fmt::format("{0:<6} {1:>6} {2:>6} {3:>6} {4:>6} {5:>6} {6:>10}  {7:<14} {8}\n",
+    out << fmt::format("{0:<6} {1:>6} {2:>6} {3:>6} {4:>6} {5:>6} {6:>11}  {7:<14} {8}\n",
                        fmt::format("{0}-{1}", pack.ID, source.Level.LevelNumber),
                        counts.Complete ? std::to_string(counts.Wins) : "many", figure(counts.WinsWithAll),
-                       figure(counts.WinsMissingOne()), counts.Shortest, counts.Longest, figure(counts.DeadEnds),
-                       Column(report.Kinds, true), Column(report.Kinds, false));
+                       figure(counts.WinsMissingOne()), moves(counts.Shortest), moves(counts.Longest),
+                       figure(counts.WrongTurns), Column(report.Kinds, true), Column(report.Kinds, false));
 }
 
 /// Solves the levels of the sources, straight from their text.
@@ -79,8 +80,8 @@ void SolveLevels(const LevelsOptions& options, std::ostream& out) {
         for (const LevelSource& source : pack.Levels) {
             if (!options.Level || source.Level.LevelNumber == *options.Level) {
                 if (solved == 0) {
-                    out << fmt::format("{0:<6} {1:>6} {2:>6} {3:>6} {4:>6} {5:>6} {6:>10}  {7:<14} {8}\n", "level",
-                                       "wins", "all", "miss", "short", "long", "dead ends", "needs", "won without");
+                    out << fmt::format("{0:<6} {1:>6} {2:>6} {3:>6} {4:>6} {5:>6} {6:>11}  {7:<14} {8}\n", "level",
+                                       "wins", "all", "miss", "short", "long", "wrong turns", "needs", "won without");
                 }
                 PrintSolution(pack, source, solver, out);
                 ++solved;
