@@ -135,6 +135,12 @@ TEST_F(LevelTools, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
         EXPECT_THAT(Errors.str(), HasSubstr(fmt::format("a.txt:{0}", complaint)));
         EXPECT_TRUE(Asset() == before) << to;
     }
+
+    std::string skipping(SOURCE.substr(SOURCE.find("level 7")));
+    skipping.replace(0, 7, "level 9");
+    EXPECT_NE(Import("2,1 R", "2,1 R\n" + skipping), 0);
+    EXPECT_THAT(Errors.str(), HasSubstr("pack a has no level 8"));
+    EXPECT_TRUE(Asset() == before);
 }
 
 } // namespace
