@@ -14,15 +14,6 @@ constexpr std::string_view REMOTE_CONFIG_SETTING = "remote_config";
 
 PerRun<std::optional<Desktop>> s_Desktop;
 
-/// Empty when the environment names neither that base folder nor a home.
-Path StandardFolder(const char* variable, std::string_view belowHome) {
-    if (const char* base = std::getenv(variable); base && Path(base).is_absolute()) {
-        return Path(base) / FOLDER_NAME;
-    }
-    const char* home = std::getenv("HOME");
-    return home && *home ? Path(home) / belowHome / FOLDER_NAME : Path();
-}
-
 void FillInFolders(DesktopOptions& options) {
     if (options.DataFolder.empty()) {
         options.DataFolder = StandardFolder("XDG_DATA_HOME", ".local/share");
@@ -38,6 +29,16 @@ void FillInFolders(DesktopOptions& options) {
     }
 }
 
+} // namespace
+
+Path StandardFolder(const char* variable, std::string_view belowHome) {
+    if (const char* base = std::getenv(variable); base && Path(base).is_absolute()) {
+        return Path(base) / FOLDER_NAME;
+    }
+    const char* home = std::getenv("HOME");
+    return home && *home ? Path(home) / belowHome / FOLDER_NAME : Path();
+}
+
 TextTable ReadSettings(const Path& folder) {
     const Path file = folder / SETTINGS_FILE;
     const std::optional<std::string> json = folder.empty() ? std::nullopt : Files::Current().Read(file);
@@ -47,8 +48,6 @@ TextTable ReadSettings(const Path& folder) {
         throw FileError(fmt::format("Cannot read {0}: {1}", file.string(), error.what()));
     }
 }
-
-} // namespace
 
 void Desktop::Install(DesktopOptions options) {
     FillInFolders(options);

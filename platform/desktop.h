@@ -2,7 +2,9 @@
 // The platform of a real run: the disk, the network, the player's locale and browser, and the log file.
 
 #include "platform/device/log_file.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folder_lock.h"
+#include "platform/text_table.h"
 
 namespace Platform {
 
@@ -18,6 +20,13 @@ struct DesktopOptions {
     /// Prints the log on the terminal too.
     bool Verbose = false;
 };
+
+/// "orvane" in the folder that the environment variable names, or else in `belowHome` under the home folder. Empty when
+/// the environment names neither.
+Path StandardFolder(const char* variable, std::string_view belowHome);
+/// The settings.json of that folder; empty when the folder is not named or has none. Throws FileError when it is
+/// malformed.
+TextTable ReadSettings(const Path& folder);
 
 class Desktop {
 public:

@@ -6,13 +6,15 @@
 namespace {
 
 constexpr float GAME_SOUND_FADE_OUT = 2;
-constexpr float MENU_MUSIC_FADE_IN = 3;
+constexpr float MENU_SOUND_FADE_IN = 3;
 
-void PlayMenuMusic() {
+/// The menu's ambience is on its own channel, so that the ambience switch silences it as it does a level's.
+void PlayMenuSounds() {
     AudioManager& audio = *AudioManager::Instance();
     audio.StopCurrent(SoundType::Ambience, true, GAME_SOUND_FADE_OUT);
     audio.StopCurrent(SoundType::Music, true, GAME_SOUND_FADE_OUT);
-    audio.Play(AudioConsts::MENU_MUSIC, SoundType::Music, true, MENU_MUSIC_FADE_IN);
+    audio.Play(AudioConsts::MENU_MUSIC, SoundType::Music, true, MENU_SOUND_FADE_IN);
+    audio.Play(AudioConsts::MENU_AMBIENCE, SoundType::Ambience, true, MENU_SOUND_FADE_IN);
 }
 
 } // namespace
@@ -85,7 +87,7 @@ void ScreensManager::ShowScreen(ScreenType screenType, bool instant) {
         }
     }
     if (screenType == ScreenType::Menu) {
-        PlayMenuMusic();
+        PlayMenuSounds();
     }
 }
 

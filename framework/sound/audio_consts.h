@@ -35,6 +35,7 @@ inline constexpr std::string_view LEVEL_COMPLETE = "Level_Complete";
 
 // Menus
 inline constexpr std::string_view MENU_MUSIC = "Menu_Music";
+inline constexpr std::string_view MENU_AMBIENCE = "Menu_Ambience";
 inline constexpr std::string_view TOGGLE_SETTINGS = "Toggle_Settings";
 inline constexpr std::string_view SELECT_LEVEL = "Select_Level";
 inline constexpr std::string_view SWIPE_MENU = "Swipe_Menu";

@@ -8,19 +8,17 @@ namespace {
 
 constexpr float CROSS_FADE_TIME = 1;
 
-/// A level without a sound of its own leaves the channel as it is.
-void CrossFade(SoundType channel, const Sound*& current, const Sound* next) {
+/// A level without a sound of its own leaves the channel as it is. One with a sound takes the whole channel: whatever
+/// played there before, the menu's ambience among it, fades out.
+void CrossFade(SoundType channel, const Sound* next) {
     if (!next) {
         return;
     }
     AudioManager& audio = *AudioManager::Instance();
     if (!audio.IsPlaying(channel, next)) {
-        if (current) {
-            audio.Stop(current, channel, true, CROSS_FADE_TIME);
-        }
+        audio.StopCurrent(channel, true, CROSS_FADE_TIME);
         audio.Play(next, channel, true, CROSS_FADE_TIME);
     }
-    current = next;
 }
 
 } // namespace
@@ -35,8 +33,8 @@ void MoodSoundContoller::LevelLoaded(const LevelID& currentLevel) {
     }
     const Sound* music = MoodSoundData->GetMusic(currentLevel.Pack, currentLevel.Number);
     const Sound* ambience = MoodSoundData->GetAmbience(currentLevel.Pack, currentLevel.Number);
-    CrossFade(SoundType::Music, m_LastMusic, music);
-    CrossFade(SoundType::Ambience, m_LastAmbience, ambience);
+    CrossFade(SoundType::Music, music);
+    CrossFade(SoundType::Ambience, ambience);
     if (music || ambience) {
         LastMood = currentLevel;
     }

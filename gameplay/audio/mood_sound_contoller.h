@@ -5,7 +5,6 @@
 #include "gameplay/content/level_id.h"
 
 struct MoodSoundData;
-struct Sound;
 
 class MoodSoundContoller : public SceneSingleton<MoodSoundContoller> {
 public:
@@ -17,8 +16,4 @@ public:
 
 private:
     void OnEnable() override;
-
-    // Kept rather than looked up by LastMood, because a generated level would draw a different theme the second time.
-    const Sound* m_LastMusic = nullptr;
-    const Sound* m_LastAmbience = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "flow/screens/screens_manager.h"
 #include "flow/screens/tab_camera.h"
 #include "flow/screens/tabs.h"
+#include "framework/sound/audio_manager.h"
 #include "tests/support/stage_test.h"
 
 using namespace Orvane::Tab;
@@ -45,6 +46,26 @@ TEST_F(ScreensTest, ScreensSwapAtFullOpacityAndAnInstantSwitchMayOvertakeTheFade
     screens.ShowScreen(ScreenType::Menu, true);
     Wait(3);
     EXPECT_TRUE(menu->Active && !game->Active);
+}
+
+TEST_F(ScreensTest, TheMenuReplacesTheLevelsSoundsWithItsMusicAndItsAmbience) {
+    Build([&](Object& root) {
+        BuildScreen(root, ScreenType::Gameplay);
+        BuildScreen(root, ScreenType::Menu);
+        root.Child("Fader").With<Image>().With<ScreensFader>().With<ScreensManager>();
+    });
+    AudioManager& audio = *AudioManager::Instance();
+    const Sound* harbour = audio.GetSound("Harbour", SoundType::Ambience);
+    const Sound* music = audio.GetSound(AudioConsts::MENU_MUSIC, SoundType::Music);
+    const Sound* ambience = audio.GetSound(AudioConsts::MENU_AMBIENCE, SoundType::Ambience);
+    ASSERT_TRUE(harbour && music && ambience);
+    audio.Play(harbour, SoundType::Ambience);
+
+    ScreensManager::Instance()->ShowScreen(ScreenType::Menu, true);
+    Wait(3.5);
+    EXPECT_TRUE(audio.IsPlaying(SoundType::Music, music));
+    EXPECT_TRUE(audio.IsPlaying(SoundType::Ambience, ambience));
+    EXPECT_FALSE(audio.IsPlaying(SoundType::Ambience, harbour));
 }
 
 TEST_F(ScreensTest, ATabThatIsLeftWhileAppearingGoesAwayUnannounced) {

@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 #include "platform/platform.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/stage_test.h"
 
 using namespace Platform;
@@ -9,22 +10,6 @@ using testing::Not;
 using testing::ThrowsMessage;
 
 namespace {
-
-/// Sets an environment variable for as long as it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : m_Name(name) {
-        if (const char* before = std::getenv(name)) {
-            m_Before = before;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() { m_Before ? setenv(m_Name, m_Before->c_str(), 1) : unsetenv(m_Name); }
-
-private:
-    const char* m_Name;
-    std::optional<std::string> m_Before;
-};
 
 class DesktopTest : public testing::Test {
 protected:

@@ -7,6 +7,9 @@
 
 namespace {
 
+constexpr int CAMPAIGN_LEVELS = 74;
+constexpr int CAMPAIGN_FIREFLIES = 210;
+
 void PlayChapters(Playtest& test) {
     bool atACard = false;
     for (const auto& pack : PersistentData::PackagesData()->Packages) {
@@ -36,12 +39,29 @@ std::array<int, 4> Progress() {
             InfiniteLevelModel::Instance()->GetTotalCollectedStarCount()};
 }
 
+/// Every level won with every firefly pays for every piece of every photograph.
+void ExpectCampaignFinished(Playtest& test) {
+    using Orvane::Collectibles::CollectiblesModel;
+    const LevelPacksModel& packs = *LevelPacksModel::Instance();
+    const CollectiblesModel& collectibles = *CollectiblesModel::Instance();
+    int completed = 0;
+    for (int p = 0; p < collectibles.NumberOfPolaroids(); ++p) {
+        completed += collectibles.GetPolaroidState(p) == PolaroidState::Completed;
+    }
+    test.Expect(packs.NumCompletedLevels() == CAMPAIGN_LEVELS, "every level of the campaign won");
+    test.Expect(packs.NumCollectedFireflies() == CAMPAIGN_FIREFLIES, "every firefly of the campaign collected");
+    test.Expect(completed == collectibles.NumberOfPolaroids() && completed > 0, "every photograph completed");
+    test.Tally("fireflies", packs.NumCollectedFireflies());
+    test.Tally("photographs completed", completed);
+}
+
 void PlayStory(Playtest& test) {
-    // Until the whole campaign is written.
+    // Silent levels, and infinite ones, have no lines, which the story reports as an error.
     test.AllowError("No dialogues for ");
     test.Start();
     PassConsent(test);
     PlayChapters(test);
+    ExpectCampaignFinished(test);
     PlayInfiniteLevel(test);
 
     const auto kept = Progress();

@@ -2,11 +2,10 @@
 #include "platform/storage/files.h"
 #include "tests/player/board_test.h"
 #include "tests/support/source_root.h"
+#include "tests/tools/tools_test.h"
 #include "tools/levels/level_importer.h"
-#include "tools/toolbox.h"
 
 #include <span>
-#include <sstream>
 
 using testing::HasSubstr;
 
@@ -51,7 +50,7 @@ TEST_F(ShippedLevels, AreWonTheSameWayByPointer) {
 }
 
 /// Runs the tools on a copy of what levels are made from.
-class LevelTools : public testing::Test {
+class LevelTools : public ToolsTest {
 protected:
     static constexpr std::string_view SOURCE = R"(pack a
 level 7
@@ -71,17 +70,6 @@ solution  R2 2,1 R)";
         }
     }
 
-    int Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {"orvane-tools", "--content", Content.Path});
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        Out.str("");
-        Errors.str("");
-        return RunTools(static_cast<int>(argv.size()), argv.data(), Out, Errors);
-    }
-
     /// Imports the source with one change made to it.
     int Import(std::string_view from = "", std::string_view to = "") {
         std::string source(SOURCE);
@@ -91,10 +79,6 @@ solution  R2 2,1 R)";
     }
 
     std::optional<std::string> Asset() const { return Platform::DiskFiles().Read(Content.Path / ASSET); }
-
-    TempFolder Content;
-    std::ostringstream Out;
-    std::ostringstream Errors;
 };
 
 TEST_F(LevelTools, ImportADrawingAndPrintItAsOneLine) {
@@ -151,6 +135,12 @@ TEST_F(LevelTools, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
         EXPECT_THAT(Errors.str(), HasSubstr(fmt::format("a.txt:{0}", complaint)));
         EXPECT_TRUE(Asset() == before) << to;
     }
+
+    std::string skipping(SOURCE.substr(SOURCE.find("level 7")));
+    skipping.replace(0, 7, "level 9");
+    EXPECT_NE(Import("2,1 R", "2,1 R\n" + skipping), 0);
+    EXPECT_THAT(Errors.str(), HasSubstr("pack a has no level 8"));
+    EXPECT_TRUE(Asset() == before);
 }
 
 } // namespace

@@ -166,10 +166,22 @@ std::vector<fs::path> SourceFiles(const fs::path& folder) {
     return files;
 }
 
+/// The road map and the progress count a pack's levels one after another, so a playable pack may not skip a number.
+void CheckNumbering(const PackagesData& packs) {
+    for (const Package& pack : packs.Packages) {
+        for (std::size_t n = 1; pack.Playable && n < pack.Levels.size(); ++n) {
+            if (const int expected = pack.Levels[n - 1].LevelNumber + 1; pack.Levels[n].LevelNumber != expected) {
+                throw std::runtime_error(fmt::format("pack {0} has no level {1}", pack.ID, expected));
+            }
+        }
+    }
+}
+
 std::string ImportLevels(const fs::path& folder) {
     GameData game;
     for (const fs::path& file : SourceFiles(folder)) {
         AddFile(game.PackagesData, file);
     }
+    CheckNumbering(game.PackagesData);
     return BreakIntoLines(Json::Write(game));
 }

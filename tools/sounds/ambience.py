@@ -143,15 +143,16 @@ def hillside(rng, seconds):
 
 
 def valley(rng, seconds):
-    """Every place at once, from a long way off. It lies under the menu's music."""
+    """Every place at once, from a long way off. It is heard in the menu."""
     return _blend((0, wind(rng, seconds, 170, 800)), (-3, waves(rng, seconds)), (-9, crickets(rng, seconds, 2)))
 
 
-PLACES = {place.__name__: place for place in (harbour, terraces, observatory, hillside, valley)}
+# Each file, and the place that it sounds like.
+FILES = {"harbour": harbour, "terraces": terraces, "observatory": observatory, "hillside": hillside, "menu": valley}
 
 
 def recipes():
     return {
-        f"ambience/{place.__name__}": lambda rng, place=place: levelled(band(place(rng, SECONDS), 60, 9000), LOUDNESS)
-        for place in (harbour, terraces, observatory, hillside)
+        f"ambience/{name}": lambda rng, place=place: levelled(band(place(rng, SECONDS), 60, 9000), LOUDNESS)
+        for name, place in FILES.items()
     }

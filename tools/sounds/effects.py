@@ -140,8 +140,9 @@ def teleport_out(rng):
 
 @effect(CLEAR, NEAR)
 def teleport_in(rng):
-    return mix(at(0, glide("A6", "D5", 0.3, 0.5), -5), at(0, air(rng, 0.25, 4000, 800, 0.3), -10, 0.3),
-               at(0.15, glass("D5", 0.7)))
+    """The way out turned over, and air that settles: no struck note, so that it is not taken for a cell that lights."""
+    return mix(glide("A6", "E5", 0.45, 0.4), at(0, air(rng, 0.25, 4000, 800, 0.3), -9, 0.3),
+               at(0.18, air(rng, 0.35, 900, 450, 0.7), -11, -0.3))
 
 
 @effect(QUIET, NEAR)
@@ -189,7 +190,8 @@ def toggle_settings(rng):
 
 @effect(BRIGHT, OPEN)
 def select_level(rng):
-    return mix(run(tine, "D5 A5", 0.09), at(0, wood("D4", 0.6), -3), at(0.05, air(rng, 0.6, 700, 2800, 0.3), -15))
+    """Steps up to home, below the fifth that the fireflies climb."""
+    return mix(run(tine, "A4 D5", 0.09), at(0, wood("D4", 0.6), -3), at(0.05, air(rng, 0.6, 700, 2800, 0.3), -15))
 
 
 @effect(FAINT, NEAR)
@@ -204,7 +206,8 @@ def swipe_story(rng, note):
 
 @effect(CLEAR, NEAR)
 def unlock_level(rng):
-    return mix(run(knock, "A5 D5", 0.05), at(0.13, run(glass, "E5 B5", 0.08), -2))
+    """The catch, then a fourth that does not echo the dashes' fifth."""
+    return mix(run(knock, "A5 D5", 0.05), at(0.13, run(glass, "F#5 B5", 0.08), -2))
 
 
 @effect(CLEAR, OPEN)
@@ -246,9 +249,10 @@ def fireflies_up(rng, notes):
     return mix(at(0, tine(root, 1.2), -5), run(glass, chimes, 0.17), at(0.1, sparkle(rng, 0.5, len(notes) // 2), -19))
 
 
-@effect(BRIGHT, OPEN, _1="F#5", _2="A5", _3="D6")
-def star(rng, note):
-    return mix(bell(note, 1.3), at(0, knock(note, 0.05), -9), at(0.03, sparkle(rng, 0.2, 3), -19))
+@effect(BRIGHT, OPEN, _1="D4 A4", _2="F#4 B4", _3="A4 D5")
+def star(rng, notes):
+    """A chord on the vibraphone of the total that the stars add up to, below the single glass notes of the board."""
+    return mix(sampled("vibraphone", notes, 0, 1.3), at(0.03, sparkle(rng, 0.2, 3), -19))
 
 
 @effect(CLEAR, OPEN)
@@ -286,7 +290,7 @@ def story_log_out(rng):
 def collectibles_unlock(rng):
     """A shutter."""
     blade = scaled(normalised(noise(rng, 0.03, 1500, 5000)), swell(0.03, 0.002, 0.027))
-    return mix(blade, at(0.07, blade, -3), at(0.07, knock("E5"), -5), at(0.16, run(tine, "B4 E5 B5", 0.06), -5))
+    return mix(blade, at(0.07, blade, -3), at(0.07, knock("E5"), -5), at(0.16, sampled("music-box", "A5 F#5", 0.08), -5))
 
 
 @effect(BRIGHT, OPEN, _1="F#5 A5 B5 E6", _2="E5 A5 D6 F#6")

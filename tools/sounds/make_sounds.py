@@ -29,6 +29,8 @@ CUTS = range(0, 2000, 53)
 HIGHEST_PEAK = -3
 LOUDEST_EDGE = -40
 LARGEST_SEAM = 1
+# Music and ambience are heard for a long time, so a short loop soon gives itself away.
+SHORTEST_LOOP = 60
 
 
 def file_of(name):
@@ -75,6 +77,7 @@ def measure(name):
     signal = decode(file_of(name))
     if name.startswith(LOOPS):
         level, ends, clean = loudness(signal), f"seam {seam(signal):.2f}", seam(signal) <= LARGEST_SEAM
+        clean = clean and (name.startswith("effects/") or len(signal) >= frames(SHORTEST_LOOP))
     else:
         edge = decibels(signal[[0, -1]])
         level, ends, clean = burst_loudness(signal), f"ends {edge:.0f} dB", edge <= LOUDEST_EDGE

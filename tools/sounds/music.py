@@ -5,7 +5,6 @@ from pathlib import Path
 
 import numpy as np
 
-import ambience
 import sampler
 import synth
 from dsp import add_to_loop, band, frames, gain, in_room, key_of, levelled, panned
@@ -35,7 +34,6 @@ class Score:
     def __init__(self, path):
         self.bar_seconds = 3.0
         self.room = (3.0, 0.4)
-        self.bed = None
         self.bars = 0
         self.tracks = {}
         self._voicings = {}
@@ -61,8 +59,6 @@ class Score:
                 self.bar_seconds = float(words[0])
             case "room":
                 self.room = (float(words[0]), float(words[1]))
-            case "bed":
-                self.bed = (ambience.PLACES[words[0]], float(words[1]))
             case "chord":
                 self._voicings[words[0]] = [key_of(note) for note in words[1:]]
             case "phrase":
@@ -132,11 +128,7 @@ def render(path, rng):
     score = Score(path)
     seconds = score.bars * score.bar_seconds
     dry = sum(_perform(track, score, seconds, rng) for track in score.tracks.values())
-    piece = levelled(in_room(band(dry, 55, 12000), *score.room), LOUDNESS)
-    if score.bed:
-        place, level = score.bed
-        piece += levelled(place(rng, seconds), LOUDNESS + level)
-    return piece
+    return levelled(in_room(band(dry, 55, 12000), *score.room), LOUDNESS)
 
 
 def recipes():

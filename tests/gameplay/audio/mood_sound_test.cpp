@@ -47,6 +47,15 @@ TEST_F(MoodSoundTest, AThemePlaysOnAcrossItsLevelsAndCrossFadesToTheNext) {
     EXPECT_EQ(MoodSoundContoller::Instance()->LastMood, (LevelID{"1", 1}));
 }
 
+TEST_F(MoodSoundTest, ALevelsThemeTakesOverFromTheMenusSounds) {
+    BuildWithoutABoard();
+    AudioManager& audio = *AudioManager::Instance();
+    audio.Play(AudioConsts::MENU_MUSIC, SoundType::Music);
+    audio.Play(AudioConsts::MENU_AMBIENCE, SoundType::Ambience);
+    Play({"0", 1}, 1.5);
+    EXPECT_THAT(SoundingClips(), UnorderedElementsAre("music/harbour", "ambience/harbour"));
+}
+
 TEST_F(MoodSoundTest, GeneratedLevelsVaryTheirThemesButNeverPlayTwoAtOnce) {
     BuildWithoutABoard();
     std::set<std::string> heard;

@@ -56,6 +56,7 @@ TEST_F(SoundContentTest, EveryNameIsInTheBankThatItIsAskedOf) {
         }
     };
     askOf(Shipped(SoundBanks::MUSIC), {"Menu_Music"});
+    askOf(Shipped(SoundBanks::AMBIENCE), {"Menu_Ambience"});
     askOf(Shipped(SoundBanks::LINE), {"Line_Flow"});
     askOf(Shipped(SoundBanks::LIVE_EVENT),
           {"Whisper_1", "Whisper_2", "Whisper_3", "Excerpts_Reveal", "Message_Complete", "Event_Get_Reward"});
@@ -90,15 +91,18 @@ TEST_F(SoundContentTest, EverySoundHasAFileOfItsOwnAndEveryFileIsUsed) {
     }
 }
 
-TEST_F(SoundContentTest, EveryLevelHasLongLoopsOfMusicAndAmbience) {
+TEST_F(SoundContentTest, EveryLevelAndTheMenuHaveLongLoopsOfMusicAndAmbience) {
+    const auto isLongLoop = [](const Sound* sound) { return sound && sound->Loop && sound->Clip.Length() >= 60; };
     const MoodSoundData& moods = Shipped<MoodSoundData>(MoodSoundData::PATH);
     for (const auto& [pack, levels] : {LevelID{"t", 4}, {"0", 10}, {"1", 30}, {"2", 30}, {"Infinite", 40}}) {
         for (int level = 1; level <= levels; ++level) {
             for (const Sound* sound : {moods.GetMusic(pack, level), moods.GetAmbience(pack, level)}) {
-                EXPECT_TRUE(sound && sound->Loop && sound->Clip.Length() >= 60) << pack << ", " << level;
+                EXPECT_TRUE(isLongLoop(sound)) << pack << ", " << level;
             }
         }
     }
+    EXPECT_TRUE(isLongLoop(Shipped(SoundBanks::MUSIC).GetSound(AudioConsts::MENU_MUSIC)));
+    EXPECT_TRUE(isLongLoop(Shipped(SoundBanks::AMBIENCE).GetSound(AudioConsts::MENU_AMBIENCE)));
 }
 
 } // namespace

@@ -1,0 +1,316 @@
+#include "flow/data/persistent_data.h"
+#include "platform/network/curl_http.h"
+#include "platform/platform.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/scoped_variable.h"
+#include "tests/support/source_root.h"
+#include "tests/support/stage_test.h"
+#include "tests/tools/tools_test.h"
+#include "tools/sheets/collectibles_parsers.h"
+#include "tools/sheets/color_palette_parser.h"
+#include "tools/sheets/level_selector_colors_parser.h"
+#include "tools/sheets/sheet_kinds.h"
+#include "tools/sheets/story_parsers.h"
+
+namespace fs = std::filesystem;
+using namespace Orvane;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+namespace {
+
+std::string Shipped(const fs::path& file) {
+    return Platform::DiskFiles().Read(SourceRoot() / "content" / file).value_or("");
+}
+
+std::string AssetPath(const Sheets::SheetKind& kind) {
+    return fmt::format("assets/{0}.json", kind.Asset);
+}
+
+std::string Hex(Color color) {
+    return color.ToHex().substr(0, 7);
+}
+
+std::vector<std::pair<std::string, std::string>> Texts(const std::vector<Story::LocalizedText>& texts) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const Story::LocalizedText& text : texts) {
+        pairs.emplace_back(text.LanguageCode, text.Text);
+    }
+    return pairs;
+}
+
+using ShippedSheets = StageTest;
+
+TEST_F(ShippedSheets, AreTheSourceOfTheirAssets) {
+    for (const Sheets::SheetKind& kind : Sheets::SheetKinds()) {
+        const std::string sheet = Shipped(fs::path("sheets") / kind.Sheet.File);
+        EXPECT_TRUE(Sheets::ImportSheet(kind, sheet) == Shipped(AssetPath(kind)))
+            << "run: orvane-tools import " << kind.Name;
+    }
+}
+
+TEST(PaletteSheet, AMoodNamedAgainTakesMoreColoursInTheFirstEntry) {
+    const ColorPalette palette = Sheets::ColorPaletteParser::Read("Tag,Paints,Colour\n"
+                                                                  "Location,Forest,\n"
+                                                                  "Mood,Dawn,\n"
+                                                                  "Grid,dots,#FF0000\n"
+                                                                  "Mood,Dusk\n"
+                                                                  "Grid,,#00ff00\n"
+                                                                  "a note,,#123\n"
+                                                                  "Mood,Dawn\n"
+                                                                  "Collectables,,blue\n");
+    ASSERT_EQ(palette.Locations.size(), 1);
+    const Location& forest = palette.Locations[0];
+    EXPECT_EQ(forest.Name, "Forest");
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> moods;
+    for (const Mood& mood : forest.Moods) {
+        auto& options = moods.emplace_back(mood.Name, std::vector<std::pair<std::string, std::string>>()).second;
+        for (const Option& option : mood.Options) {
+            options.emplace_back(option.Tag, Hex(option.Color));
+        }
+    }
+    EXPECT_THAT(moods, ElementsAre(Pair("Dawn", ElementsAre(Pair("Grid", "#FF0000"), Pair("Collectables", "#0000FF"))),
+                                   Pair("Dusk", ElementsAre(Pair("Grid", "#00FF00")))));
+}
+
+using StorySheets = StageTest;
+
+TEST_F(StorySheets, LinesGatherByStoryAndLevelInSheetOrder) {
+    const std::vector<Story::Story> stories = Story::DialogueParser::Read("Story\tLevel\tCharacter\tEmotion\ten\tfr\r\n"
+                                                                          "0\t2\tMira\tHappy\tOne, <b>two</b>\tUn\r\n"
+                                                                          "0\t-1\tNarrator\tDefault\tThe end\r\n"
+                                                                          "t\t1\tMira and Tace\tGleeful\tHi\n"
+                                                                          "0\t2\tTace\tSad\tThree\n"
+                                                                          "\n");
+    ASSERT_EQ(stories.size(), 2);
+    EXPECT_EQ(stories[0].ID, "0");
+    ASSERT_EQ(stories[0].Levels.size(), 2);
+    const Story::StoryLevel& second = stories[0].Levels[0];
+    EXPECT_EQ(second.ID, "2");
+    ASSERT_EQ(second.Dialogues.size(), 2);
+    EXPECT_EQ(second.Dialogues[0].Emotion, Story::Emotions::Happy);
+    EXPECT_EQ(second.Dialogues[0].LevelNumber, 2);
+    EXPECT_EQ(second.Dialogues[0].StoryID, "0");
+    EXPECT_THAT(Texts(second.Dialogues[0].Localized), ElementsAre(Pair("en", "One, <b>two</b>"), Pair("fr", "Un")));
+    EXPECT_EQ(second.Dialogues[1].Character, "Tace");
+    EXPECT_EQ(stories[0].Levels[1].Dialogues[0].LevelNumber, Story::StoryLevel::STORY_END);
+    // An emotion that is no member is logged, and the line kept.
+    EXPECT_EQ(stories[1].Levels[0].Dialogues[0].Emotion, Story::Emotions::Default);
+    EXPECT_TRUE(Logged.Has("No emotion with name: Gleeful"));
+    Logged.Clear();
+}
+
+TEST_F(StorySheets, ASpeakerIsUpdatedAndKeepsThePortraitsSetByHand) {
+    Story::Character mira{.CharacterID = "Mira", .EmotionImages = {{Story::Emotions::Sad, "portraits/mira_sad"}}};
+    mira.AddLocalizedCharacter("de", "Mira");
+    const std::string sheet = "ID,Who,Light,Which is,Dark,Side,en,fr\n"
+                              "Mira,granddaughter,#F5A57A,,#2E1B2D,Right,Mira,Myra\n"
+                              "Tace,heron,#7FD0D6,,#112A3C,Left,Tace\n";
+    const std::vector<Story::Character> characters = Story::CharacterParser::Read(sheet, {mira});
+    ASSERT_EQ(characters.size(), 2);
+    const Story::Character& updated = characters[0];
+    EXPECT_EQ(updated.Side, "Right");
+    EXPECT_EQ(Hex(updated.GetLightColor()), "#F5A57A");
+    EXPECT_EQ(Hex(updated.GetDarkColor()), "#2E1B2D");
+    EXPECT_THAT(Texts(updated.LocalizedCharacters), ElementsAre(Pair("en", "Mira"), Pair("fr", "Myra")));
+    ASSERT_EQ(updated.EmotionImages.size(), 5);
+    EXPECT_EQ(updated.EmotionImages[0].Sprite, "portraits/mira_sad");
+    EXPECT_EQ(characters[1].EmotionImages.size(), 5);
+    EXPECT_EQ(Story::CharacterParser::Read(sheet, characters)[0].EmotionImages[0].Sprite, "portraits/mira_sad");
+}
+
+TEST(CollectiblesSheets, ColoursAndPricesFollowTheirIdRows) {
+    const Collectibles::CollectiblesData colors =
+        Collectibles::CollectiblesColorPaletteParser::Read("Collectibles,,#33275C,,#15122F\r\n"
+                                                           "ID,Quay\r\n"
+                                                           "Locked,,#000001,,#000002\r\n"
+                                                           "a note\r\n"
+                                                           "Unlocked,,#000003,,#000004\r\n"
+                                                           "Completed,,#000005,,#000006\r\n");
+    EXPECT_EQ(colors.CollectiblesColor.ID, "Collectibles");
+    EXPECT_EQ(Hex(colors.CollectiblesColor.BottomColor), "#15122F");
+    ASSERT_EQ(colors.NumberOfPolaroids(), 1);
+    const Collectibles::PolaroidData& quay = colors.PolaroidDatas[0];
+    EXPECT_EQ(quay.ID, "Quay");
+    EXPECT_EQ(Hex(quay.UnlockedColor.TopColor), "#000003");
+    EXPECT_EQ(Hex(quay.CompletedColor.BottomColor), "#000006");
+
+    const std::vector<Collectibles::PolaroidConfig> prices =
+        Collectibles::CollectiblesConfigDownloader::Read("Polaroid,Price\nBefore,9\nID,A\nx,3\ny,5\nID,B\nz,4\n");
+    ASSERT_EQ(prices.size(), 2);
+    EXPECT_EQ(prices[0].ID, "A");
+    EXPECT_THAT(prices[0].PolaroidElements, ElementsAre(3, 5));
+    EXPECT_THAT(prices[1].PolaroidElements, ElementsAre(4));
+}
+
+TEST(SelectorSheet, AnEmptyFifthCellMakesASingleColour) {
+    const std::vector<StoryColors> stories = LevelSelectorColorsParser::Read("Colour,Paints,Top,,Bottom\n"
+                                                                             "StoryID,t,,,\n"
+                                                                             "StoryBoard,,#171A45,to,#0B0B22\n"
+                                                                             "RoadMap_Line,,#8E9BDA,,\r\n"
+                                                                             "StoryID,0\n"
+                                                                             "RoadMap_Buttons,,#1B1238,,\n");
+    ASSERT_EQ(stories.size(), 2);
+    EXPECT_EQ(stories[0].StoryID, "t");
+    ASSERT_EQ(stories[0].Gradients.size(), 1);
+    EXPECT_EQ(Hex(stories[0].GetColorGradient("StoryBoard")->BottomColor), "#0B0B22");
+    ASSERT_EQ(stories[0].Colors.size(), 1);
+    EXPECT_EQ(Hex(*stories[0].GetColor("RoadMap_Line")), "#8E9BDA");
+    EXPECT_EQ(stories[1].Colors.size(), 1);
+    EXPECT_TRUE(stories[1].Gradients.empty());
+}
+
+/// The importers as the content pipeline runs them: from a download, through the downloader's object.
+class SheetDownloads : public StageTest {
+protected:
+    static constexpr std::string_view PALETTE = "Location,Forest\nMood,Dawn\nGrid,,#FF0000\n";
+
+    SheetDownloads() {
+        Platform::Http::Install<Platform::CurlHttp>();
+        Platform::Settings::Install(Platform::TextTable{{"sheets_export", Server.Url("")}});
+    }
+
+    /// Serves the palette's sheet and imports it. False when the import did not end.
+    bool Import(std::string sheet, int status = 200) {
+        Server.Serve(fmt::format("/spreadsheets/d/{0}/export", Sheets::ColorPaletteParser::SHEET.DefaultDocument),
+                     std::move(sheet), status);
+        Sheets::ColorPaletteParser::DownloadColorPallete();
+        const auto ended = [this] { return !Sheets::ColorPaletteParser::Downloader.Get() || !Logged.Errors().empty(); };
+        return WaitForNetwork(*this, ended, 5);
+    }
+
+    std::string Palette() const { return Json::Write(*PersistentData::ColorPalette()); }
+
+    LoopbackServer Server;
+};
+
+TEST_F(SheetDownloads, ReplaceTheAssetOnlyWhenEveryRowIsRead) {
+    const std::string shipped = Palette();
+    ASSERT_TRUE(Import("Location,Forest\nGrid,,#FF0000\n"));
+    EXPECT_THAT(Logged.Errors(), ElementsAre("Problem with Color Palette sheet : palette.csv:2: a colour comes before "
+                                             "the Location and Mood rows that it belongs to"));
+    EXPECT_EQ(Palette(), shipped);
+    Logged.Clear();
+
+    ASSERT_TRUE(Import(std::string(PALETTE)));
+    EXPECT_TRUE(Logged.Has("No Issues found in Color Palette sheet."));
+    ASSERT_EQ(PersistentData::ColorPalette()->Locations.size(), 1);
+    EXPECT_EQ(PersistentData::ColorPalette()->Locations[0].Name, "Forest");
+}
+
+TEST_F(SheetDownloads, NoTextLeavesTheAssetAndTheDownloaderAlone) {
+    const std::string shipped = Palette();
+    ASSERT_TRUE(Import("", 404));
+    EXPECT_THAT(Logged.Errors(), ElementsAre("...Download Error: HTTP 404", Sheets::DOWNLOAD_FAILED));
+    EXPECT_TRUE(Sheets::ColorPaletteParser::Downloader.Get());
+    EXPECT_EQ(Palette(), shipped);
+    Logged.Clear();
+}
+
+/// Runs the command on a copy of the content, with settings and a cache of its own.
+class SheetImports : public ToolsTest {
+protected:
+    SheetImports() {
+        for (const char* part : {"assets", "sheets"}) {
+            fs::copy(SourceRoot() / "content" / part, Content.Path / part, fs::copy_options::recursive);
+        }
+    }
+
+    std::string Read(const fs::path& file) const {
+        return Platform::DiskFiles().Read(Content.Path / file).value_or("");
+    }
+    void Write(const fs::path& file, std::string_view text) const {
+        Platform::DiskFiles().Replace(Content.Path / file, text);
+    }
+    void SetSettings(std::string_view json) const {
+        Platform::DiskFiles().Replace(Home.Path / "config/orvane/settings.json", json);
+    }
+
+    TempFolder Home;
+    ScopedVariable Config{"XDG_CONFIG_HOME", (Home.Path / "config").string()};
+    ScopedVariable Cache{"XDG_CACHE_HOME", (Home.Path / "cache").string()};
+};
+
+TEST_F(SheetImports, EveryKindRewritesItsAssetAsItWas) {
+    for (const Sheets::SheetKind& kind : Sheets::SheetKinds()) {
+        const std::string before = Read(AssetPath(kind));
+        ASSERT_EQ(Run({"import", std::string(kind.Name)}), 0) << Errors.str();
+        EXPECT_EQ(Out.str(), fmt::format("Read {0}\nWrote {1}\n", kind.Sheet.File, AssetPath(kind)));
+        EXPECT_TRUE(Read(AssetPath(kind)) == before) << kind.Name;
+    }
+    Write("elsewhere.csv", "Polaroid,Price\nID,Quay\nWindow,2\n");
+    ASSERT_EQ(Run({"import", "collectibles-prices", (Content.Path / "elsewhere.csv").string()}), 0) << Errors.str();
+    EXPECT_THAT(Read("assets/Configs/Collectibles Config.json"), HasSubstr(R"("PolaroidElements": [
+        2
+      ])"));
+}
+
+TEST_F(SheetImports, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
+    const std::string dialogues = "Story\tLevel\tCharacter\tEmotion\ten\n";
+    const std::string characters = "ID,Who,Light,Which is,Dark,Side,en\n";
+    const std::string colors = "Collectibles,,#33275C,,#15122F\n";
+    const std::tuple<const char*, std::string, const char*> faults[]{
+        {"palette", "Tag,Paints,Colour", "palette.csv:1: Color Palette Sheet is empty"},
+        {"palette", "Location,Forest\nMood,Dawn\nGrid,\n", "palette.csv:3: this row has 2 cells, and needs 3"},
+        {"palette", "Location,Forest\nMood,Dawn\nGrid,,#GG0000\n",
+         "palette.csv:3: '#GG0000' in cell 3 is not a colour"},
+        {"palette", "Mood,Dawn\nGrid,,#FF0000\n", "palette.csv:2: a colour comes before"},
+        {"dialogues", dialogues + "t\t1\tMira\tHappy\n", "dialogues.tsv:2: this row has 4 cells, and needs 5"},
+        {"dialogues", dialogues + "t\tone\tMira\tHappy\tHi\n", "dialogues.tsv:2: the level 'one' is not a number"},
+        {"dialogues", dialogues + "t\t1\tMira\tHappy\tHi\tAh\n",
+         "dialogues.tsv:2: this row has 6 cells, and the header"},
+        {"characters", characters + "Mira,,#F5A57A,,#2E1B2D\n", "characters.csv:2: this row has 5 cells, and needs 6"},
+        {"characters", characters + "Mira,,#F5A57A,,plum,Left,Mira\n", "characters.csv:2: 'plum' in cell 5"},
+        {"collectibles-colors", "Collectibles,,#33275C\n", "collectibles_colors.csv:1: this row has 3 cells"},
+        {"collectibles-colors", colors + "Locked,,#000000,,#000000\n", "collectibles_colors.csv:2: a Locked row comes"},
+        {"collectibles-colors", colors + "ID,Quay\nLocked,,#000000,,#000000\n",
+         "collectibles_colors.csv:2: the polaroid Quay needs a Locked, an Unlocked and a Completed row"},
+        {"collectibles-prices", "Polaroid,Price\nID,Quay\nWindow,five\n",
+         "collectibles_prices.csv:3: the price 'five'"},
+        {"collectibles-prices", "Polaroid,Price\nID,Quay\nWindow,0\n", "collectibles_prices.csv:3: the price '0'"},
+        {"collectibles-prices", "Polaroid,Price\nID,Quay\nID,Heron\nWindow,3\n",
+         "collectibles_prices.csv:2: the polaroid Quay has no prices"},
+        {"selector-colors", "RoadMap_Line,,#8E9BDA,,\n\n", "selector_colors.csv:1: a colour comes before"},
+        {"selector-colors", "StoryID,t\nRoadMap_Line,,#8E9BDA\n", "selector_colors.csv:2: this row has 3 cells"},
+    };
+    for (const auto& [kind, sheet, complaint] : faults) {
+        const Sheets::SheetKind& found = *Sheets::FindSheetKind(kind);
+        const std::string before = Read(AssetPath(found));
+        Write(fs::path("sheets") / found.Sheet.File, sheet);
+        EXPECT_NE(Run({"import", kind}), 0) << sheet;
+        EXPECT_THAT(Errors.str(), testing::StartsWith(fmt::format("orvane-tools: {0}", complaint)));
+        EXPECT_EQ(std::ranges::count(Errors.str(), '\n'), 1) << Errors.str();
+        EXPECT_TRUE(Read(AssetPath(found)) == before) << sheet;
+    }
+}
+
+TEST_F(SheetImports, ADownloadIsImportedAndKeptForWhenTheConnectionFails) {
+    LoopbackServer server;
+    const std::string sheet = "StoryID,t\nRoadMap_Line,,#123456,,\n";
+    server.Serve("/spreadsheets/d/Selector-Document_1/export", sheet);
+    SetSettings(
+        fmt::format(R"({{"sheets_export": "{0}", "sheet_selector_colors": "Selector-Document_1"}})", server.Url("")));
+    ASSERT_EQ(Run({"import", "selector-colors"}), 0) << Errors.str();
+    EXPECT_THAT(Out.str(), HasSubstr("Read the download of selector_colors.csv"));
+    EXPECT_EQ(Read("sheets/selector_colors.csv"), sheet);
+    const std::string imported = Read("assets/Scriptable Objects/LevelSelector Color Data.json");
+    EXPECT_THAT(imported, HasSubstr(R"({
+          "ID": "RoadMap_Line",
+          "Color": "#123456"
+        })"));
+
+    server.Serve("/spreadsheets/d/Selector-Document_1/export", "no such sheet", 404);
+    EXPECT_NE(Run({"import", "selector-colors"}), 0);
+    EXPECT_THAT(Errors.str(), HasSubstr("...Download Error: HTTP 404"));
+    EXPECT_THAT(Errors.str(), HasSubstr(Sheets::DOWNLOAD_FAILED));
+
+    Write("sheets/selector_colors.csv", "");
+    SetSettings(fmt::format(R"({{"sheets_export": "{0}", "sheet_selector_colors": "Selector-Document_1"}})",
+                            LoopbackServer().Url("")));
+    ASSERT_EQ(Run({"import", "selector-colors"}), 0) << Errors.str();
+    EXPECT_EQ(Read("sheets/selector_colors.csv"), sheet);
+    EXPECT_EQ(Read("assets/Scriptable Objects/LevelSelector Color Data.json"), imported);
+}
+
+} // namespace

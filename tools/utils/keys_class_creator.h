@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace PorthavenFramework::Core::Utils {
+
+/// Writes the header of a class of key constants, such as the scene texts' keys.
+class KeysClassCreator {
+public:
+    /// Writes `folderPath`/class_name.h in place of any file of that name. Each key becomes a constant named by the key
+    /// in upper case and holding the key as it is, and the list `AllKeys` holds the upper-case names in order.
+    /// `nameSpace` may be dotted. Throws std::invalid_argument for a key that makes no name, and Platform::FileError
+    /// when the file cannot be written.
+    static void CreateKeysClass(const std::filesystem::path& folderPath, const std::string& nameSpace,
+                                const std::string& className, const std::vector<std::string>& keys);
+
+    static std::string Source(const std::string& nameSpace, const std::string& className,
+                              const std::vector<std::string>& keys);
+    /// "ParlioKeys" gives "parlio_keys.h".
+    static std::string FileName(const std::string& className);
+};
+
+} // namespace PorthavenFramework::Core::Utils
