@@ -46,7 +46,7 @@ void ExpectCampaignFinished(Playtest& test) {
     const CollectiblesModel& collectibles = *CollectiblesModel::Instance();
     int completed = 0;
     for (int p = 0; p < collectibles.NumberOfPolaroids(); ++p) {
-        completed += collectibles.GetPolaroidState(p) == PolaroidState::Completed;
+        completed += collectibles.GetPolaroidState(p) == Orvane::Save::PolaroidState::Completed;
     }
     test.Expect(packs.NumCompletedLevels() == CAMPAIGN_LEVELS, "every level of the campaign won");
     test.Expect(packs.NumCollectedFireflies() == CAMPAIGN_FIREFLIES, "every firefly of the campaign collected");
