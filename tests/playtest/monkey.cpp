@@ -128,10 +128,6 @@ private:
 };
 
 const Scenario MONKEY("monkey", "Acts at random for --count minutes, and must always find its way back to a level",
-                      [](Playtest& test) {
-                          // Until the whole campaign is written.
-                          test.AllowError("No dialogues for ");
-                          Monkey(test).Play();
-                      });
+                      [](Playtest& test) { Monkey(test).Play(); });
 
 } // namespace

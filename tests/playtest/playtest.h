@@ -63,7 +63,8 @@ private:
     WallTime m_Date;
     double m_SecondsPlayed = 0;
     int m_Shots = 0;
-    std::vector<std::string> m_AllowedErrors;
+    // The story reports a level without lines, and every infinite level, as an error: silence is content there.
+    std::vector<std::string> m_AllowedErrors{"No dialogues for "};
     std::vector<std::pair<std::string, int>> m_Figures;
 };
 

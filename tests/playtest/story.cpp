@@ -56,8 +56,6 @@ void ExpectCampaignFinished(Playtest& test) {
 }
 
 void PlayStory(Playtest& test) {
-    // Silent levels, and infinite ones, have no lines, which the story reports as an error.
-    test.AllowError("No dialogues for ");
     test.Start();
     PassConsent(test);
     PlayChapters(test);
