@@ -82,6 +82,7 @@ void StartGame(const GameOptions& options) {
         throw std::runtime_error(
             fmt::format("there is no scene \"{0}\"; there are {1}", scene, fmt::join(Scenes::Names(), ", ")));
     }
+    Platform::DeepLinks::Current().LaunchUrl = options.Url;
     Instantiate("Services", Scenes::Persistent(), BuildServices);
     Scenes::Load(scene);
 }

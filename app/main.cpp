@@ -49,10 +49,20 @@ void Play(const GameOptions& options) {
 int main(int argc, char** argv) {
     GameOptions options;
     CLI::App command("Orvane: draw one line of light, and wake the valley.", "orvane");
-    command.add_option("url", options.Url, "An orvane:// address to open")->type_name("URL");
+    command.add_option("url", options.Url, "An orvane:// address to open")
+        ->type_name("URL")
+        ->check([](const std::string& url) {
+            return Platform::IsGameLink(url)
+                       ? ""
+                       : fmt::format("give an address that begins {0}", Platform::DeepLinks::SCHEME);
+        });
     AddGameOptions(command, options);
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) {
         return *status;
+    }
+    // A game that already holds the data folder takes the link itself.
+    if (!options.Url.empty() && Platform::LinkInbox::Send(Platform::DataFolderOf(options.Desktop), options.Url)) {
+        return EXIT_SUCCESS;
     }
     try {
         Play(options);

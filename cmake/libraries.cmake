@@ -3,6 +3,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 raqm harfbuzz fontconfig icu-uc)
 pkg_check_modules(AUDIO REQUIRED IMPORTED_TARGET openal vorbisfile)
+pkg_check_modules(NOTIFY REQUIRED IMPORTED_TARGET libnotify)
 
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)

@@ -2,6 +2,7 @@
 
 #include "platform/game_services/folder_game_services.h"
 #include "platform/network/curl_http.h"
+#include "platform/notifications/local_notifications.h"
 #include "platform/platform.h"
 #include "platform/storage/file_preferences.h"
 
@@ -11,13 +12,12 @@ namespace {
 constexpr std::string_view FOLDER_NAME = "orvane";
 constexpr std::string_view SETTINGS_FILE = "settings.json";
 constexpr std::string_view REMOTE_CONFIG_SETTING = "remote_config";
+constexpr std::string_view NOTIFICATIONS_FILE = "notifications.json";
 
 PerRun<std::optional<Desktop>> s_Desktop;
 
 void FillInFolders(DesktopOptions& options) {
-    if (options.DataFolder.empty()) {
-        options.DataFolder = StandardFolder("XDG_DATA_HOME", ".local/share");
-    }
+    options.DataFolder = DataFolderOf(options);
     if (options.DataFolder.empty()) {
         throw FileError("There is no home folder to keep the game's data in; name one with --data-dir");
     }
@@ -39,6 +39,10 @@ Path StandardFolder(const char* variable, std::string_view belowHome) {
     return home && *home ? Path(home) / belowHome / FOLDER_NAME : Path();
 }
 
+Path DataFolderOf(const DesktopOptions& options) {
+    return options.DataFolder.empty() ? StandardFolder("XDG_DATA_HOME", ".local/share") : options.DataFolder;
+}
+
 TextTable ReadSettings(const Path& folder) {
     const Path file = folder / SETTINGS_FILE;
     const std::optional<std::string> json = folder.empty() ? std::nullopt : Files::Current().Read(file);
@@ -56,7 +60,7 @@ void Desktop::Install(DesktopOptions options) {
 }
 
 Desktop::Desktop(const DesktopOptions& options)
-    : m_Lock(options.DataFolder), m_Log(options.DataFolder, options.Verbose) {
+    : m_Lock(options.DataFolder), m_Log(options.DataFolder, options.Verbose), m_Links(options.DataFolder) {
     Files::Install<DiskFiles>();
     Folders& folders = Folders::Install();
     folders.Data = options.DataFolder;
@@ -68,6 +72,8 @@ Desktop::Desktop(const DesktopOptions& options)
     Http::Install<CurlHttp>();
     Reachability::Install<DesktopReachability>();
     GameServices::Install<FolderGameServices>();
+    NotificationBanner::Install<DesktopBanner>(Application::ContentRoot() / "pictures/icons");
+    LocalNotifications::Install(options.DataFolder / NOTIFICATIONS_FILE);
     RemoteConfig::Install(options.RemoteConfig.empty() ? settings.Get(REMOTE_CONFIG_SETTING) : options.RemoteConfig);
 
     const auto flush = [] { Preferences::Current().Flush(); };

@@ -1,6 +1,8 @@
 #pragma once
-// The platform of a real run: the disk, the network, the player's locale and browser, and the log file.
+// The platform of a real run: the disk, the network, the player's locale and browser, the desktop's notifications, the
+// links handed over by a second start, and the log file.
 
+#include "platform/device/deep_links.h"
 #include "platform/device/log_file.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folder_lock.h"
@@ -24,6 +26,8 @@ struct DesktopOptions {
 /// "orvane" in the folder that the environment variable names, or else in `belowHome` under the home folder. Empty when
 /// the environment names neither.
 Path StandardFolder(const char* variable, std::string_view belowHome);
+/// The data folder that the options name, or else the standard one; empty when there is none.
+Path DataFolderOf(const DesktopOptions& options);
 /// The settings.json of that folder; empty when the folder is not named or has none. Throws FileError when it is
 /// malformed.
 TextTable ReadSettings(const Path& folder);
@@ -40,6 +44,7 @@ public:
 private:
     FolderLock m_Lock;
     LogFile m_Log;
+    LinkInbox m_Links;
 };
 
 } // namespace Platform

@@ -183,6 +183,18 @@ TEST(TwoDevices, BothEndWithTheUnionWhicheverStartsAndWhateverFails) {
     }
 }
 
+/// What is on the disk, without the sockets of a running game.
+void CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const std::filesystem::path target = to / std::filesystem::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            std::filesystem::create_directories(target);
+        } else if (entry.is_regular_file()) {
+            std::filesystem::copy_file(entry.path(), target);
+        }
+    }
+}
+
 TEST(TwoDevices, WhatIsDueIsWrittenHoweverTheGameIsLeft) {
     const std::pair<const char*, std::function<void(Device&)>> exits[] = {
         {"quit", [](Device& device) { device.Host.Shutdown(); }},
@@ -199,7 +211,7 @@ TEST(TwoDevices, WhatIsDueIsWrittenHoweverTheGameIsLeft) {
             device.Win(1);
             device.Save.SetMusicEnabled(false);
             leave(device);
-            std::filesystem::copy(home.Path, afterLeaving.Path, std::filesystem::copy_options::recursive);
+            CopyFiles(home.Path, afterLeaving.Path);
         }
         EXPECT_THAT(WonAfterSyncing(afterLeaving.Path, "tablet"), ElementsAre(1));
         EXPECT_FALSE(Device(afterLeaving.Path, "phone").Save.MusicEnabled());

@@ -76,7 +76,7 @@ TEST_F(DesktopTest, TheLogStaysWithinItsLimitAndOffTheTerminal) {
     Log::Info("The last line");
     std::uintmax_t total = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Options.DataFolder)) {
-        total += entry.file_size();
+        total += entry.is_regular_file() ? entry.file_size() : 0;
     }
     EXPECT_LE(total, 2 * LogFile::MAX_BYTES);
     EXPECT_THAT(*Disk.Read(Options.DataFolder / LogFile::FILE_NAME), testing::EndsWith("The last line\n"));

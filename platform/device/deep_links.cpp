@@ -1,0 +1,101 @@
+#include "platform/device/deep_links.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace Platform {
+namespace {
+
+/// A busy sender cannot hold up a frame for longer than this many links.
+constexpr int LINKS_PER_FRAME = 8;
+
+std::optional<sockaddr_un> AddressOf(const Path& file) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    const std::string& name = file.native();
+    if (name.size() >= sizeof(address.sun_path)) {
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+    return address;
+}
+
+std::string Reason() {
+    return std::generic_category().message(errno);
+}
+
+} // namespace
+
+bool IsGameLink(std::string_view text) {
+    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
+    return text.size() <= DeepLinks::MAX_BYTES && text.starts_with(DeepLinks::SCHEME) &&
+           std::ranges::all_of(text, printable);
+}
+
+LinkInbox::LinkInbox(const Path& folder) : m_File(folder / FILE_NAME) {
+    const std::optional<sockaddr_un> address = AddressOf(m_File);
+    if (!address) {
+        Log::Warning("<LinkInbox> The data folder's name is too long to take links in; they open new games instead");
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(m_File, ignored);
+    m_Socket = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const mode_t mask = umask(S_IRWXG | S_IRWXO);
+    const bool bound =
+        m_Socket >= 0 && bind(m_Socket, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
+    umask(mask);
+    if (!bound) {
+        Log::Warning("<LinkInbox> Links cannot be taken in: {0}", Reason());
+        if (m_Socket >= 0) {
+            close(m_Socket);
+        }
+        m_Socket = -1;
+        return;
+    }
+    Application::OnFrame.Add(this, &LinkInbox::Collect);
+}
+
+LinkInbox::~LinkInbox() {
+    if (m_Socket >= 0) {
+        close(m_Socket);
+        std::error_code ignored;
+        std::filesystem::remove(m_File, ignored);
+    }
+}
+
+bool LinkInbox::Send(const Path& folder, std::string_view link) {
+    const std::optional<sockaddr_un> address = AddressOf(folder / FILE_NAME);
+    if (!address || !IsGameLink(link)) {
+        return false;
+    }
+    const int sender = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (sender < 0) {
+        return false;
+    }
+    const ssize_t sent = sendto(sender, link.data(), link.size(), MSG_NOSIGNAL,
+                                reinterpret_cast<const sockaddr*>(&*address), sizeof(*address));
+    close(sender);
+    return sent == static_cast<ssize_t>(link.size());
+}
+
+void LinkInbox::Collect() {
+    std::array<char, DeepLinks::MAX_BYTES + 1> buffer;
+    for (int count = 0; count < LINKS_PER_FRAME; ++count) {
+        const ssize_t size = recv(m_Socket, buffer.data(), buffer.size(), MSG_TRUNC);
+        if (size < 0) {
+            return;
+        }
+        const std::string_view text(buffer.data(), std::min<std::size_t>(size, buffer.size()));
+        if (!IsGameLink(text)) {
+            Log::Warning("<LinkInbox> Dropped {0} bytes that are not a link of the game", size);
+            continue;
+        }
+        DeepLinks::Current().Activate(std::string(text));
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,50 @@
+#pragma once
+// The addresses that open the game, "orvane://open?target=live_events": the one it was started with, and those that
+// arrive while it runs. The desktop's arrive through a LinkInbox.
+
+#include "platform/service.h"
+#include "platform/storage/files.h"
+
+namespace Platform {
+
+class DeepLinks : public Service<DeepLinks> {
+public:
+    static constexpr std::string_view SCHEME = "orvane://";
+    static constexpr std::size_t MAX_BYTES = 1024;
+
+    /// Empty when the game was started without one.
+    std::string LaunchUrl;
+    /// On the main thread.
+    Event<const std::string&> OnDeepLinkActivated;
+
+    void Activate(const std::string& url) { OnDeepLinkActivated.Raise(url); }
+};
+
+/// An address of the game's scheme, of printable ASCII and no longer than MAX_BYTES. Nothing else that comes from
+/// outside is taken as a link.
+bool IsGameLink(std::string_view text);
+
+/// Takes the links that a second start of the game hands over, on a socket in the data folder that only the player
+/// may write to. Each is checked with IsGameLink and activated in the frame after it arrives.
+class LinkInbox : public Tracked {
+public:
+    static constexpr std::string_view FILE_NAME = "links.socket";
+
+    /// Call it only while holding the folder, since it takes the place of any socket left there. Logs a warning
+    /// when it cannot listen; the game then runs without.
+    explicit LinkInbox(const Path& folder);
+    ~LinkInbox();
+    LinkInbox(const LinkInbox&) = delete;
+    LinkInbox& operator=(const LinkInbox&) = delete;
+
+    /// Hands the link to the game that holds the folder. False when none is listening there.
+    static bool Send(const Path& folder, std::string_view link);
+
+private:
+    void Collect();
+
+    Path m_File;
+    int m_Socket = -1;
+};
+
+} // namespace Platform

@@ -1,0 +1,79 @@
+#include "platform/device/deep_links.h"
+#include "tests/support/stage_test.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace Platform;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+TEST(GameLinks, AreOfTheSchemePrintableAndShort) {
+    const std::pair<std::string, bool> cases[] = {
+        {"orvane://open?target=live_events", true},
+        {"orvane://open?target= live_events ", true},
+        {"orvane://", true},
+        {"orvane://" + std::string(DeepLinks::MAX_BYTES - 9, 'a'), true},
+        {"orvane://" + std::string(DeepLinks::MAX_BYTES - 8, 'a'), false},
+        {"https://example.org/?target=live_events", false},
+        {"ORVANE://open", false},
+        {"orvane://open\n?target=live_events", false},
+        {std::string("orvane://open\0x", 15), false},
+        {"orvane://caf\xc3\xa9", false},
+        {"", false},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(IsGameLink(text), expected) << text;
+    }
+}
+
+class LinkInboxTest : public StageTest {
+protected:
+    LinkInboxTest() {
+        DeepLinks::Current().OnDeepLinkActivated.Add([this](const std::string& url) { Arrived.push_back(url); });
+    }
+
+    /// Sends what Send would refuse to.
+    void SendRaw(std::string_view bytes) const {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        const std::string name = (Folder.Path / LinkInbox::FILE_NAME).string();
+        name.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        const int sender = socket(AF_UNIX, SOCK_DGRAM, 0);
+        ASSERT_EQ(sendto(sender, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof(address)),
+                  static_cast<ssize_t>(bytes.size()));
+        close(sender);
+    }
+
+    TempFolder Folder;
+    std::vector<std::string> Arrived;
+};
+
+TEST_F(LinkInboxTest, TakesTheLinksOfASecondStartInTheNextFrameAndNothingElse) {
+    EXPECT_FALSE(LinkInbox::Send(Folder.Path, "orvane://open?target=live_events"));
+    {
+        const LinkInbox inbox(Folder.Path);
+        EXPECT_TRUE(LinkInbox::Send(Folder.Path, "orvane://open?target=live_events"));
+        EXPECT_FALSE(LinkInbox::Send(Folder.Path, "https://example.org"));
+        SendRaw("orvane://open\r\n");
+        SendRaw("orvane://" + std::string(4 * DeepLinks::MAX_BYTES, 'a'));
+        EXPECT_TRUE(LinkInbox::Send(Folder.Path, "orvane://open?target=other"));
+        EXPECT_THAT(Arrived, IsEmpty());
+        Step();
+        EXPECT_THAT(Arrived, ElementsAre("orvane://open?target=live_events", "orvane://open?target=other"));
+        EXPECT_EQ(Logged.Count("not a link of the game"), 2);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path / LinkInbox::FILE_NAME));
+    EXPECT_FALSE(LinkInbox::Send(Folder.Path, "orvane://open?target=live_events"));
+
+    // A socket left by a game that ended without tidying up is taken over.
+    const LinkInbox first(Folder.Path);
+    const LinkInbox second(Folder.Path);
+    EXPECT_TRUE(LinkInbox::Send(Folder.Path, "orvane://again"));
+    Step();
+    EXPECT_EQ(Arrived.back(), "orvane://again");
+}
+
+} // namespace
