@@ -30,6 +30,8 @@
 #include "menus/settings/settings_builder.h"
 #include "menus/shell/menu_builder.h"
 #include "services/ads/ad_controller.h"
+#include "services/deep_links/deep_link_controller.h"
+#include "services/notifications/local_notification.h"
 #include "services/rating/rating_builder.h"
 #include "services/social/social_service.h"
 #include "story/collectibles/collectibles_builders.h"
@@ -55,6 +57,8 @@ void BuildManagers(Object& managers) {
     managers.Child("Collectibles").Add<CollectiblesModel>();
     BuildRemoteConfig(managers);
     managers.Child("Ads").Add<AdController>();
+    Orvane::Services::BuildLocalNotification(managers);
+    managers.Child("Deep Links").Add<Orvane::DeepLink::DeepLinkController>();
     managers.Child("Level Manager").Add<LevelManager>();
     managers.Child("Level Generator").Add<Orvane::LevelGenerator::Worker>();
     managers.Child("Power-Ups").Add<PowerUpsController>();

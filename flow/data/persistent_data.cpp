@@ -15,6 +15,7 @@
 #include "levelgen/editor/transform_property_ui.h"
 #include "levelgen/generator/worker.h"
 #include "menus/selector/story_colors.h"
+#include "services/notifications/notification_data.h"
 #include "story/collectibles/collectibles_assets.h"
 #include "story/model/story_data.h"
 
@@ -122,6 +123,10 @@ LiveEventConfigs* PersistentData::LiveEventConfigs() {
     return SaveSystem::LoadResource<::LiveEventConfigs>("Configs/LiveEventConfigs");
 }
 
+Services::LocalNotificationConfigs* PersistentData::LocalNotificationConfigs() {
+    return SaveSystem::LoadResource<Services::LocalNotificationConfigs>("Configs/LocalNotificationConfigs");
+}
+
 PowerUpConfigs* PersistentData::PowerUpConfigs() {
     return SaveSystem::LoadResource<::PowerUpConfigs>("Configs/PowerUpConfig");
 }
@@ -137,8 +142,9 @@ WhisperControllerConfigs* PersistentData::WhisperControllerConfigs() {
 const std::vector<AbstractConfig*>& PersistentData::Configs() {
     if (s_Configs->empty()) {
         *s_Configs = {
-            AdsConfig(),     CollectiblesConfig(),       HapticsConfig(), LiveEventConfigs(), PowerUpConfigs(),
-            RatingConfigs(), WhisperControllerConfigs(),
+            AdsConfig(),        CollectiblesConfig(),       HapticsConfig(),
+            LiveEventConfigs(), LocalNotificationConfigs(), PowerUpConfigs(),
+            RatingConfigs(),    WhisperControllerConfigs(),
         };
     }
     return s_Configs;

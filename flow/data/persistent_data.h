@@ -41,6 +41,10 @@ namespace Orvane::Story {
 struct StoryData;
 }
 
+namespace Orvane::Services {
+class LocalNotificationConfigs;
+}
+
 namespace Orvane::Utils {
 
 class PersistentData {
@@ -88,6 +92,7 @@ public:
     static Collectibles::CollectiblesConfig* CollectiblesConfig();
     static ::HapticsConfig* HapticsConfig();
     static ::LiveEventConfigs* LiveEventConfigs();
+    static Services::LocalNotificationConfigs* LocalNotificationConfigs();
     static ::PowerUpConfigs* PowerUpConfigs();
     static ::RatingConfigs* RatingConfigs();
     static ::WhisperControllerConfigs* WhisperControllerConfigs();

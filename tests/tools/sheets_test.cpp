@@ -9,6 +9,7 @@
 #include "tools/sheets/collectibles_parsers.h"
 #include "tools/sheets/color_palette_parser.h"
 #include "tools/sheets/level_selector_colors_parser.h"
+#include "tools/sheets/localized_notification_parser.h"
 #include "tools/sheets/sheet_kinds.h"
 #include "tools/sheets/story_parsers.h"
 
@@ -161,6 +162,32 @@ TEST(SelectorSheet, AnEmptyFifthCellMakesASingleColour) {
     EXPECT_TRUE(stories[1].Gradients.empty());
 }
 
+using NotificationSheet = StageTest;
+
+TEST_F(NotificationSheet, EachTextHasEveryLanguageInColumnOrderAndAFaultKeepsTheTexts) {
+    using Services::LocalizedNotificationParser;
+    const std::vector<Services::LocalizedNotificationData> texts =
+        LocalizedNotificationParser::Read("ID\ten\tfr\r\nlamp_title\tLamps\t\r\n\nlamp_body\tLit\tAllumées\n");
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0].Text.ID, "lamp_title");
+    EXPECT_THAT(Texts(texts[0].Text.LocalizedNotifications), ElementsAre(Pair("en", "Lamps"), Pair("fr", "")));
+    EXPECT_THAT(Texts(texts[1].Text.LocalizedNotifications), ElementsAre(Pair("en", "Lit"), Pair("fr", "Allumées")));
+
+    Services::LocalizedNotifications asset{.LocalizedNotificationData = texts};
+    LocalizedNotificationParser::Data = &asset;
+    EXPECT_FALSE(LocalizedNotificationParser::ProcessData("ID\ten\n"));
+    EXPECT_TRUE(Logged.Has("Data.LocalizedNotificationData.Count 2"));
+    EXPECT_THAT(Logged.Errors(), ElementsAre("Problem with Notification Sheet : notifications.tsv:1: Notifications "
+                                             "Sheet is empty or cannot be split properly."));
+    EXPECT_EQ(asset.LocalizedNotificationData.size(), 2);
+    Logged.Clear();
+
+    EXPECT_TRUE(LocalizedNotificationParser::ProcessData("ID\ten\nlamp_title\tDusk\n"));
+    EXPECT_TRUE(Logged.Has("No Issues found in Notification Sheet."));
+    ASSERT_EQ(asset.LocalizedNotificationData.size(), 1);
+    LocalizedNotificationParser::Data = nullptr;
+}
+
 /// The importers as the content pipeline runs them: from a download, through the downloader's object.
 class SheetDownloads : public StageTest {
 protected:
@@ -273,6 +300,10 @@ TEST_F(SheetImports, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
          "collectibles_prices.csv:2: the polaroid Quay has no prices"},
         {"selector-colors", "RoadMap_Line,,#8E9BDA,,\n\n", "selector_colors.csv:1: a colour comes before"},
         {"selector-colors", "StoryID,t\nRoadMap_Line,,#8E9BDA\n", "selector_colors.csv:2: this row has 3 cells"},
+        {"notifications", "ID\ten\n", "notifications.tsv:1: Notifications Sheet is empty"},
+        {"notifications", "ID\ten\tfr\nlamp_title\tLamps\n",
+         "notifications.tsv:2: the header has 2 languages, and this text 1"},
+        {"notifications", "ID\ten\n\tLamps\n", "notifications.tsv:2: a text has no id"},
     };
     for (const auto& [kind, sheet, complaint] : faults) {
         const Sheets::SheetKind& found = *Sheets::FindSheetKind(kind);

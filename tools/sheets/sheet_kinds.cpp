@@ -2,11 +2,13 @@
 
 #include "engine/core/host.h"
 #include "flow/data/persistent_data.h"
+#include "framework/save/save_system.h"
 #include "platform/platform.h"
 #include "tools/sheets/asset_text.h"
 #include "tools/sheets/collectibles_parsers.h"
 #include "tools/sheets/color_palette_parser.h"
 #include "tools/sheets/level_selector_colors_parser.h"
+#include "tools/sheets/localized_notification_parser.h"
 #include "tools/sheets/story_parsers.h"
 
 #include <ostream>
@@ -89,6 +91,18 @@ const std::vector<SheetKind>& SheetKinds() {
              LevelSelectorColorData& data = Loaded(PersistentData::LevelSelectorColorData());
              data.Stories = LevelSelectorColorsParser::Read(text);
              return Json::Write(data);
+         }},
+        {"notifications",
+         Services::LocalizedNotificationParser::SHEET,
+         Services::LocalizedNotifications::RESOURCE,
+         {"LocalizedNotificationData"},
+         {},
+         [](std::string_view text) {
+             Services::LocalizedNotifications& texts =
+                 Loaded(SaveSystem::LoadResource<Services::LocalizedNotifications>(
+                     Services::LocalizedNotifications::RESOURCE));
+             texts.LocalizedNotificationData = Services::LocalizedNotificationParser::Read(text);
+             return Json::Write(texts);
          }},
     };
     return KINDS;
