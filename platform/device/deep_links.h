@@ -12,12 +12,16 @@ public:
     static constexpr std::string_view SCHEME = "orvane://";
     static constexpr std::size_t MAX_BYTES = 1024;
 
-    /// Empty when the game was started without one.
+    /// The address that opened the game last, at its start or since; empty when none has. A screen that is not there
+    /// yet when a link arrives finds it here.
     std::string LaunchUrl;
     /// On the main thread.
     Event<const std::string&> OnDeepLinkActivated;
 
-    void Activate(const std::string& url) { OnDeepLinkActivated.Raise(url); }
+    void Activate(const std::string& url) {
+        LaunchUrl = url;
+        OnDeepLinkActivated.Raise(url);
+    }
 };
 
 /// An address of the game's scheme, of printable ASCII and no longer than MAX_BYTES. Nothing else that comes from

@@ -27,9 +27,10 @@ TEST_F(DeepLinkTest, TheValueOfAKeyIsTheTextUpToTheNextSeparatorTrimmed) {
     Logged.Clear();
 }
 
-TEST_F(DeepLinkTest, TheLaunchLinkIsPendingAtOnceAndEachLaterLinkReplacesIt) {
+TEST_F(DeepLinkTest, TheLinkThatOpenedTheGameIsPendingAtOnceAndEachLaterLinkReplacesIt) {
     Platform::DeepLinks& links = Platform::DeepLinks::Current();
-    links.LaunchUrl = "orvane://open?target=live_events&x=1";
+    // Before the main scene, as from the consent screen.
+    links.Activate("orvane://open?target=live_events&x=1");
     DeepLinkController& controller =
         Build([](Object& root) -> DeepLinkController& { return root.Child("Deep Links").Add<DeepLinkController>(); });
     EXPECT_EQ(controller.Target, DeepLinkTarget::LiveEvents);
