@@ -55,6 +55,18 @@ constexpr std::string_view SAVE_ACHIEVEMENT = "Pressed Flower";
 constexpr std::string_view SHARE_ACHIEVEMENT = "Pass It On";
 constexpr std::string_view LIVE_EVENT_ACHIEVEMENT = "Last Word";
 
+/// Reads the record without making one. The model's own look-ups add what they miss, and a record that only a look
+/// made would reach the cloud as progress, for another device to be offered.
+bool IsLevelCompleted(const LevelID& level) {
+    const auto& packs = PlayerSave::Instance()->LevelPackagesSave().LevelPackagesSaveData;
+    const auto pack = std::ranges::find(packs, level.Pack, &Save::LevelPackageSaveData::PackageID);
+    if (pack == packs.end()) {
+        return false;
+    }
+    const auto found = std::ranges::find(pack->Levels, level.Number, &Save::LevelSaveData::LevelID);
+    return found != pack->Levels.end() && found->IsCompleted;
+}
+
 float Share(int count, int target) {
     return static_cast<float>(count) / static_cast<float>(target) * 100.0f;
 }
@@ -157,7 +169,7 @@ void SocialServicesContainer::CheckAchievements() {
     const LevelPacksModel& story = *LevelPacksModel::Instance();
     for (const StoryAchievement& achievement : STORY) {
         const LevelID& target = achievement.Target;
-        Check(achievement.Name, story.IsLevelCompleted(target.Pack, target.Number),
+        Check(achievement.Name, IsLevelCompleted(target),
               Share(story.NumCompletedLevels(), story.TotalLevelCount(target)));
     }
     const int levels = InfiniteLevelModel::Instance()->GetTotalCompletedLevels();

@@ -107,6 +107,15 @@ TEST_F(AchievementsTest, APassWorksOutEachGroupFromTheProgressAndReportsIt) {
     EXPECT_TRUE(Entry("Good Listener").isCompleted);
 }
 
+TEST_F(AchievementsTest, APassLeavesTheSaveAsItWas) {
+    CompleteStory("t", 2);
+    PlayerSave& save = *PlayerSave::Instance();
+    const auto record = [&] { return Json::Write(save.LevelPackagesSave()) + Json::Write(save.CollectiblesSave()); };
+    const std::string before = record();
+    Container().CheckAchLb();
+    EXPECT_EQ(record(), before) << "what a look adds would reach the cloud as progress";
+}
+
 TEST_F(AchievementsTest, OnlyACompletionSetsTheFlagWhichThenRaisesTheEventAtEveryCheck) {
     int raised = 0;
     const Subscription counting = SocialServicesContainer::OnAchievementUnlocked.Add([&] { ++raised; });
