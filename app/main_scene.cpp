@@ -34,6 +34,7 @@
 #include "services/notifications/local_notification.h"
 #include "services/rating/rating_builder.h"
 #include "services/social/social_service.h"
+#include "services/social/social_services_container.h"
 #include "story/collectibles/collectibles_builders.h"
 #include "story/collectibles/collectibles_model.h"
 #include "story/dialogue/dialogue_builder.h"
@@ -55,6 +56,7 @@ void BuildManagers(Object& managers) {
     managers.Child("Infinite Progress").Add<InfiniteLevelModel>();
     managers.Child("Social").Add<PorthavenGames::Social::SocialService>();
     managers.Child("Collectibles").Add<CollectiblesModel>();
+    managers.Child("Achievements").Add<SocialServicesContainer>();
     BuildRemoteConfig(managers);
     managers.Child("Ads").Add<AdController>();
     Orvane::Services::BuildLocalNotification(managers);

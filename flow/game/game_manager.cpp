@@ -17,6 +17,7 @@
 #include "menus/shell/menu_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/social/social_service.h"
+#include "services/social/social_services_container.h"
 #include "story/collectibles/collectibles_model.h"
 
 namespace Orvane {
@@ -48,6 +49,7 @@ void GameManager::InitializeGame() {
     LevelPacksModel::Instance()->Initialize();
     InfiniteLevelModel::Instance()->Initialize();
     CollectiblesModel::Instance()->Initialize();
+    SocialServicesContainer::Instance()->Initialize();
     TryLoadGameplay(LatestLevel(), false, true);
 }
 

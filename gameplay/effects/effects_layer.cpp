@@ -61,6 +61,9 @@ Object& BuildCanvasAboveBoard(Object& screen, std::string name, const Camera& ca
 void BuildEffects(Object& screen, Camera& camera) {
     EffectsManager& effects = screen.Child("Effects Manager").Add<EffectsManager>();
     effects.EffectsParent = BuildCanvasAboveBoard(screen, "Effects", camera);
+    Object& onScreen = Kit::CameraCanvas(screen, "Screen Effects", camera, EFFECTS_ORDER);
+    onScreen.Get<Canvas>()->ReceivesPointer = false;
+    effects.ScreenEffectsParent = onScreen;
     effects.GameplayCamera = camera;
     effects.CircleEffectPrefab = {"Circle", BuildCircle};
     effects.ReceiverFeedbackPrefab = {"Spark", BuildSpark};
@@ -80,7 +83,7 @@ void BuildEffects(Object& screen, Camera& camera) {
     effects.LevelEffectStartScale = 0.6f;
     effects.LevelEffectEndScale = 11;
     effects.LevelEffectStartOpacity = 0.45f;
-    effects.LevelEffectLerpTime = 0.7f;
+    effects.LevelEffectLerpTime = Stock::SLOW;
 
     effects.DarkColorValue = 0.2f;
     effects.LightColorValue = 0.5f;

@@ -32,12 +32,19 @@ Effect& Spawn(const Template<Effect>& prefab, Object& parent, Vec2 position) {
 void EffectsManager::ChangeLevelEffect() {
     const Vec2 point = GameplayCamera->ScreenToWorld(Input::PointerPosition());
     LogPoint(point, POINTER_CIRCLE_DEPTH);
-    GlowOutEffect(point, LevelEffectStartScale, LevelEffectEndScale, LevelEffectStartOpacity, LevelEffectLerpTime);
+    // The camera is still raised over the result screen here, and drops back to the board as the next level loads.
+    Spread(*ScreenEffectsParent, point, LevelEffectStartScale, LevelEffectEndScale, LevelEffectStartOpacity,
+           LevelEffectLerpTime);
 }
 
 void EffectsManager::GlowOutEffect(Vec2 position, float startScale, float endScale, float startOpacity,
                                    float effectTime) {
-    Spawn(CircleEffectPrefab, *EffectsParent, position).Expand(startScale, endScale, startOpacity, effectTime);
+    Spread(*EffectsParent, position, startScale, endScale, startOpacity, effectTime);
+}
+
+void EffectsManager::Spread(Object& parent, Vec2 position, float startScale, float endScale, float startOpacity,
+                            float effectTime) {
+    Spawn(CircleEffectPrefab, parent, position).Expand(startScale, endScale, startOpacity, effectTime);
 }
 
 void EffectsManager::ReceiverFeedback(Vec2 from, Vec2 to) {
@@ -67,7 +74,8 @@ Routine EffectsManager::RandomCircle() {
     const float y = Random::Range(BigEffectPositionMargin, Screen::Height() - BigEffectPositionMargin);
     const Vec2 point = GameplayCamera->ScreenToWorld({x, y});
     LogPoint(point, RANDOM_CIRCLE_DEPTH);
-    GlowOutEffect(point, BigEffectStartScale, BigEffectEndScale, BigEffectStartOpacity, BigEffectLerpTime);
+    Spread(*ScreenEffectsParent, point, BigEffectStartScale, BigEffectEndScale, BigEffectStartOpacity,
+           BigEffectLerpTime);
     co_await NextFrame{};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Places the short effects that belong to no one cell. Points are world points; every effect destroys itself.
+// What is placed by the screen rather than by the board goes with the camera, which the result screens move.
 
 #include "framework/core/scene_singleton.h"
 
@@ -22,6 +23,7 @@ public:
     /// Shows nothing: it only notes the time of a refused move, at most once in each cooldown.
     void WrongDirectionEffect(Vec2 position);
 
+    /// A circle that spreads from a point on the board.
     void GlowOutEffect(Vec2 position, float startScale, float endScale, float startOpacity, float effectTime);
     /// A circle somewhere on the screen.
     void LevelCompleteEffect(const Level& level);
@@ -35,7 +37,10 @@ public:
     void RippleEffect(Vec2 /*position*/) {}
     void ToggleRippleBlit() {}
 
+    /// Stays with the board.
     Ref<Object> EffectsParent;
+    /// Goes with the camera, so that an effect stays where it was put on the screen.
+    Ref<Object> ScreenEffectsParent;
     Template<CircleEffect_Controller> CircleEffectPrefab;
     Ref<Camera> GameplayCamera;
 
@@ -78,6 +83,7 @@ public:
 
 private:
     void OnFlightFinished(ReceiverFeedbackEffect& flight);
+    void Spread(Object& parent, Vec2 position, float startScale, float endScale, float startOpacity, float effectTime);
     Routine RandomCircle();
     Routine CircleOnEach(std::vector<Vec2> positions);
     Routine BlendBackground(Color dark, Color light);

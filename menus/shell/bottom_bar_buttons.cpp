@@ -1,9 +1,11 @@
 #include "menus/shell/bottom_bar_buttons.h"
 
+#include "menus/badges/in_game_notification_view.h"
 #include "menus/shell/menu_bottom_bar.h"
 #include "menus/shell/menu_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/social/social_service.h"
+#include "services/social/social_services_container.h"
 
 using PorthavenGames::Social::SocialService;
 
@@ -94,6 +96,8 @@ void AchievementsBottomBarButton::OnButtonClick() {
     if (!signedIn) {
         HandSelectionBack();
     }
+    SocialServicesContainer::Instance()->HasJustUnlocked = false;
+    AchievementsNotification->CheckNotification(TabType::None);
 }
 
 void LeaderboardsBottomBarButton::OnButtonClick() {

@@ -4,6 +4,10 @@
 #include "flow/screens/screen_types.h"
 #include "framework/buttons/porthaven_button.h"
 
+namespace Orvane::Menu {
+class AchievementsNotification;
+}
+
 enum class MenuBottomBarButtonType {
     LevelSelector = 0,
     Collectibles = 1,
@@ -69,8 +73,11 @@ private:
     Subscription m_SignInFailed;
 };
 
+/// Opening the achievements is what takes their badge away.
 class AchievementsBottomBarButton final : public ServicePageButton {
 public:
+    Ref<Orvane::Menu::AchievementsNotification> AchievementsNotification;
+
     void OnButtonClick() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "flow/screens/tabs.h"
 #include "framework/ui/controls.h"
+#include "menus/badges/badge_builder.h"
 #include "menus/infinite/infinite_builder.h"
 #include "menus/selector/selector_builders.h"
 #include "menus/settings/settings_buttons.h"
@@ -22,6 +23,9 @@ constexpr float BUTTON_PITCH = 208;
 constexpr Vec2 ICON_SIZE{66, 66};
 constexpr Vec2 UNDERLINE_SIZE{78, 6};
 constexpr Vec2 UNDERLINE_OFFSET{0, -56};
+constexpr float BADGE_SIZE = 30;
+/// On the icon's shoulder.
+constexpr Vec2 BADGE_OFFSET{38, 34};
 /// Over whatever colours the tab gives it, the bar stays the darkest thing on screen.
 constexpr Color BAR_SHADE = Theme::NIGHT.WithAlpha(0.72f);
 
@@ -43,6 +47,12 @@ T& BuildBarButton(Object& row, std::string name, int slot, const char* icon, Bar
     return button;
 }
 
+template <class T>
+T& BuildBarBadge(MenuBottomBarButton& button) {
+    Object& face = *button.Owner().Get<Button>()->Face;
+    return Orvane::Menu::BuildBadge<T>(face, Place::Centred(Vec2(BADGE_SIZE), BADGE_OFFSET));
+}
+
 MenuBottomBar& BuildBottomBar(Object& canvas) {
     auto& bar = canvas.Add<MenuBottomBar>();
     bar.SetColor({.TopColor = Theme::SKY_TOP, .BottomColor = Theme::NIGHT}, true);
@@ -56,13 +66,17 @@ MenuBottomBar& BuildBottomBar(Object& canvas) {
         .Material = bar.MaskedMaterial;
     Object& row = sheet.Child("Buttons", Place::Fill());
     bar.GraphicRaycaster = row.Add<CanvasGroup>();
-    BuildBarButton<AchievementsBottomBarButton>(row, "Achievements Page", -2, "icons/trophy", BarButton::Achievements);
-    BuildBarButton<TabButton>(row, "Scrapbook Tab", -1, "icons/book", BarButton::Collectibles).TabType =
-        TabType::Collectibles;
+    auto& achievements = BuildBarButton<AchievementsBottomBarButton>(row, "Achievements Page", -2, "icons/trophy",
+                                                                     BarButton::Achievements);
+    achievements.AchievementsNotification = BuildBarBadge<Orvane::Menu::AchievementsNotification>(achievements);
+    auto& scrapBook = BuildBarButton<TabButton>(row, "Scrapbook Tab", -1, "icons/book", BarButton::Collectibles);
+    scrapBook.TabType = TabType::Collectibles;
+    BuildBarBadge<Orvane::Menu::CollectiblesNotification>(scrapBook);
     BuildBarButton<TabButton>(row, "Story Tab", 0, "icons/map", BarButton::LevelSelector).TabType =
         TabType::LevelSelector;
-    BuildBarButton<TabButton>(row, "Infinite Tab", 1, "icons/infinity", BarButton::Infinite).TabType =
-        TabType::Infinite;
+    auto& infinite = BuildBarButton<TabButton>(row, "Infinite Tab", 1, "icons/infinity", BarButton::Infinite);
+    infinite.TabType = TabType::Infinite;
+    BuildBarBadge<Orvane::Menu::InfiniteScreenNotification>(infinite);
     BuildBarButton<LeaderboardsBottomBarButton>(row, "Leaderboard Page", 2, "icons/leaderboard",
                                                 BarButton::Leaderboard);
 

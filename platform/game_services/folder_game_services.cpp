@@ -101,6 +101,35 @@ void FolderGameServices::Report(std::string id, double value, Reported done) {
     });
 }
 
+void FolderGameServices::LoadAchievements(AchievementsLoaded done) {
+    m_Requests.Post([this, done = std::move(done)] {
+        std::vector<Achievement> achievements;
+        const std::string error = Attempt([&] {
+            const Profile profile = ReadProfile();
+            for (const ServiceItem& item : GameServicesSettings::Get().Achievements) {
+                if (const auto found = profile.find(item.Id); found != profile.end()) {
+                    achievements.push_back(
+                        {.Id = item.Id, .Percent = found->second, .Completed = found->second >= 100});
+                }
+            }
+        });
+        done(achievements, error);
+    });
+}
+
+void FolderGameServices::LoadScore(const std::string& leaderboardId, ScoreLoaded done) {
+    m_Requests.Post([this, leaderboardId, done = std::move(done)] {
+        std::optional<std::int64_t> score;
+        const std::string error = Attempt([&] {
+            const Profile profile = ReadProfile();
+            if (const auto found = profile.find(leaderboardId); found != profile.end()) {
+                score = static_cast<std::int64_t>(found->second);
+            }
+        });
+        done(score, error);
+    });
+}
+
 void FolderGameServices::ShowPage(Page page) {
     m_Requests.Post([this, page] {
         Profile profile;

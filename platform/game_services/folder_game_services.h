@@ -18,6 +18,8 @@ public:
     void WriteSavedGame(const SavedGame& game, std::string bytes, Done done) override;
     void ReportScore(const std::string& leaderboardName, std::int64_t score, Reported done) override;
     void ReportProgress(const std::string& achievementName, double percent, Reported done) override;
+    void LoadAchievements(AchievementsLoaded done) override;
+    void LoadScore(const std::string& leaderboardId, ScoreLoaded done) override;
     void ShowPage(Page page) override;
     void FinishRequests() override { m_Requests.Drain(); }
 

@@ -40,6 +40,19 @@ public:
     virtual void ReportScore(const std::string& leaderboardName, std::int64_t score, Reported done) = 0;
     virtual void ReportProgress(const std::string& achievementName, double percent, Reported done) = 0;
 
+    /// What the services hold of one achievement. Those that were never reported may be missing.
+    struct Achievement {
+        std::string Id;
+        double Percent = 0;
+        bool Completed = false;
+    };
+    using AchievementsLoaded =
+        std::function<void(const std::vector<Achievement>& achievements, const std::string& error)>;
+    virtual void LoadAchievements(AchievementsLoaded done) = 0;
+    /// The player's own all-time score; none when they have not scored there.
+    using ScoreLoaded = std::function<void(std::optional<std::int64_t> score, const std::string& error)>;
+    virtual void LoadScore(const std::string& leaderboardId, ScoreLoaded done) = 0;
+
     enum class Page { Leaderboards, Achievements };
     virtual void ShowPage(Page page) = 0;
     /// For whoever draws the pages of services that have no window of their own.

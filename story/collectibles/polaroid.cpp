@@ -5,6 +5,7 @@
 #include "framework/text/writtable_text.h"
 #include "framework/utils/porthaven_utils.h"
 #include "gameplay/tutorial/ftue_controller.h"
+#include "menus/badges/in_game_notification_view.h"
 #include "story/collectibles/collectibles_meter.h"
 #include "story/collectibles/collectibles_model.h"
 #include "story/collectibles/collectibles_screens.h"
@@ -100,7 +101,11 @@ void Polaroid::Initialize(int polaroidIndex, bool scrapBook, float yPos) {
     for (int e = 0; e < std::ssize(PolaroidElements); ++e) {
         PolaroidElements[e]->Initialize(polaroidIndex, e, scrapBook, *this);
     }
-    PolaroidNotification->SetActive(scrapBook && model.HasUnlockedElements(polaroidIndex));
+    if (scrapBook && model.HasUnlockedElements(polaroidIndex)) {
+        PolaroidNotification->Show();
+    } else {
+        PolaroidNotification->Hide();
+    }
     Animator->SetBool("ScrapBook", scrapBook);
     SetPolaroidState(model.GetPolaroidState(polaroidIndex), true);
     for (const MaterialPtr& material : {MaskedMaterial(), UnmaskedMaterial()}) {

@@ -9,6 +9,10 @@ class CollectiblesMeter;
 class FTUEView;
 class WrittableText;
 
+namespace Orvane::Menu {
+class PolaroidNotification;
+}
+
 namespace Orvane::Collectibles {
 
 class Polaroid;
@@ -69,7 +73,7 @@ public:
     std::vector<Ref<PolaroidElement>> PolaroidElements;
     Ref<::CollectiblesMeter> CollectiblesMeter;
     /// The badge that says that an element is waiting.
-    Ref<Object> PolaroidNotification;
+    Ref<Menu::PolaroidNotification> PolaroidNotification;
 
     // The masked material shades the print, and the unmasked one what lies around it.
     const MaterialPtr PolaroidUnmaskedMaterial = Material::Make(Shader::Gradient);

@@ -2,6 +2,7 @@
 
 #include "framework/text/writtable_text.h"
 #include "framework/ui/kit.h"
+#include "menus/badges/badge_builder.h"
 #include "story/collectibles/collectibles_meter.h"
 #include "story/collectibles/collectibles_model.h"
 
@@ -179,10 +180,8 @@ Polaroid& BuildPolaroid(Object& parent, Vec2 offset, int index, bool scrapBook) 
             .Turned(index % 2 == 0 ? 3 : -4)
             .Add<Image>({.Color = Color::WHITE.WithAlpha(0.7f), .Material = polaroid.UnmaskedMaterial()}));
     BuildCaption(polaroid);
-    polaroid.PolaroidNotification =
-        Kit::Picture(root, "Badge", Place::At(Anchor::TOP_RIGHT, -Vec2(PAPER_CORNER), Vec2(BADGE_SIZE)),
-                     Sprite::Circle(), Theme::BADGE)
-            .Owner();
+    polaroid.PolaroidNotification = Orvane::Menu::BuildBadge<Orvane::Menu::PolaroidNotification>(
+        root, Place::At(Anchor::TOP_RIGHT, -Vec2(PAPER_CORNER), Vec2(BADGE_SIZE)));
     AnimatePolaroid(polaroid, paper, lock);
 
     if (scrapBook) {

@@ -38,17 +38,23 @@ TEST_F(EffectsTest, EachFlightArrivesInItsOwnTimeAndThenLingers) {
 }
 
 TEST_F(EffectsTest, TheLeavingCircleSpreadsFromThePointerAndFadesAway) {
+    // A level is left from its result screen, over which the camera is raised until the next level loads.
+    Object& camera = Effects().GameplayCamera->Owner();
+    camera.SetLocalPosition({0, 7});
+    Step(1);
     const Vec2 pointer{300, 900};
     Tap(pointer);
     Effects().ChangeLevelEffect();
+    camera.SetLocalPosition({0, 0});
     Wait(Effects().LevelEffectLerpTime / 2);
 
-    const Object& circle = Effects().EffectsParent->ChildAt(0);
+    ASSERT_EQ(Effects().ScreenEffectsParent->ChildCount(), 1);
+    const Object& circle = Effects().ScreenEffectsParent->ChildAt(0);
     EXPECT_LT(glm::distance(Effects().GameplayCamera->WorldToScreen(circle.Position()), pointer), 0.5f);
     EXPECT_NEAR(circle.Scale().x, (Effects().LevelEffectStartScale + Effects().LevelEffectEndScale) / 2, 0.5f);
     EXPECT_NEAR(circle.Get<Image>()->Color.a, Effects().LevelEffectStartOpacity / 2, 0.03f);
     Wait(Effects().LevelEffectLerpTime);
-    EXPECT_EQ(Alive(), 0);
+    EXPECT_EQ(Effects().ScreenEffectsParent->ChildCount(), 0);
 }
 
 using BlinkTest = StageTest;
