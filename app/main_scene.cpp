@@ -38,6 +38,7 @@
 #include "story/collectibles/collectibles_builders.h"
 #include "story/collectibles/collectibles_model.h"
 #include "story/dialogue/dialogue_builder.h"
+#include "story/live_events/live_event_image_downloader.h"
 #include "story/log/log_builder.h"
 
 namespace {
@@ -58,6 +59,7 @@ void BuildManagers(Object& managers) {
     managers.Child("Collectibles").Add<CollectiblesModel>();
     managers.Child("Achievements").Add<SocialServicesContainer>();
     BuildRemoteConfig(managers);
+    managers.Child("Live Event Images").Add<LiveEventImageDownloader>();
     managers.Child("Ads").Add<AdController>();
     Orvane::Services::BuildLocalNotification(managers);
     managers.Child("Deep Links").Add<Orvane::DeepLink::DeepLinkController>();

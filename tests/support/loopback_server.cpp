@@ -84,6 +84,17 @@ std::string LoopbackServer::Hang(const std::string& path) {
     return Url(path);
 }
 
+std::string LoopbackServer::Endless(const std::string& path) {
+    m_State->Set(path, [closed = m_State->Closed](httplib::Response& response) {
+        response.set_chunked_content_provider(
+            "application/octet-stream", [closed](std::size_t, httplib::DataSink& sink) {
+                static const std::string CHUNK(64 * 1024, 'x');
+                return closed.wait_for(0s) != std::future_status::ready && sink.write(CHUNK.data(), CHUNK.size());
+            });
+    });
+    return Url(path);
+}
+
 std::string LoopbackServer::Url(const std::string& path) const {
     return fmt::format("http://{0}:{1}{2}", HOST, m_State->Port, path);
 }

@@ -17,6 +17,8 @@ public:
     std::string Redirect(const std::string& path, std::string address);
     /// Takes the request, and says nothing for as long as the server lives.
     std::string Hang(const std::string& path);
+    /// Sends bytes for as long as the client takes them and the server lives.
+    std::string Endless(const std::string& path);
 
     std::string Url(const std::string& path) const;
     int Requests(const std::string& path) const;

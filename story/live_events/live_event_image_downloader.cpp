@@ -1,0 +1,135 @@
+#include "story/live_events/live_event_image_downloader.h"
+
+#include "flow/config/live_event_configs.h"
+#include "flow/data/persistent_data.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr std::string_view EXTENSION = ".png";
+
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+/// U+0080 to U+009F, which UTF-8 writes as C2 80 to C2 9F.
+bool IsWideControl(std::string_view text, std::size_t at) {
+    return static_cast<unsigned char>(text[at]) == 0xC2 && at + 1 < text.size() &&
+           static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+}
+
+Platform::Path DataFolder() {
+    return Platform::Folders::Current().Data;
+}
+
+} // namespace
+
+std::string LiveEventImageDownloader::EventTitleForSave(std::string_view title) {
+    std::string name;
+    for (std::size_t at = 0; at < title.size(); ++at) {
+        const char c = title[at];
+        if (IsWideControl(title, at)) {
+            name += '_';
+            ++at;
+        } else if (c == ' ' || c == '/' || c == '\\' || IsControl(static_cast<unsigned char>(c))) {
+            name += '_';
+        } else {
+            name += c;
+        }
+    }
+    // A leading dot hides the folder, and "." and ".." are not folders of their own.
+    for (std::size_t at = 0; at < name.size() && name[at] == '.'; ++at) {
+        name[at] = '_';
+    }
+    if (name.size() > MAX_FOLDER_NAME) {
+        std::size_t end = MAX_FOLDER_NAME;
+        while (end > 0 && IsContinuation(static_cast<unsigned char>(name[end]))) {
+            --end;
+        }
+        name.resize(end);
+    }
+    return name.empty() ? "_" : name;
+}
+
+Platform::Path LiveEventImageDownloader::LocalPath(std::string_view kind) const {
+    const std::string folder = EventTitleForSave(PersistentData::LiveEventConfigs()->EventTitleInEnglish());
+    return DataFolder() / folder / (std::string(kind) + std::string(EXTENSION));
+}
+
+bool LiveEventImageDownloader::IsExists() const {
+    Platform::Files& files = Platform::Files::Current();
+    return files.Exists(BackgroundImageLocalPath()) && files.Exists(BottomIconLocalPath()) &&
+           files.Exists(TopIconLocalPath());
+}
+
+void LiveEventImageDownloader::TryCacheImages(Action onComplete) {
+    m_OnCacheComplete = std::move(onComplete);
+    if (!IsExists()) {
+        StartRoutine(DownloadImages());
+    } else if (m_OnCacheComplete) {
+        m_OnCacheComplete();
+    }
+}
+
+Sprite LiveEventImageDownloader::LoadImage(const Platform::Path& path) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = Platform::Files::Current().Read(path);
+    } catch (const Platform::FileError& error) {
+        Log::Error("{0}", error.what());
+        return {};
+    }
+    if (!bytes) {
+        TryCacheImages();
+        return {};
+    }
+    std::optional<Bitmap> picture = Bitmap::Decode(*bytes, MAX_PIXELS);
+    if (!picture) {
+        Log::Error("The picture {0} cannot be read", path.string());
+        return {};
+    }
+    return Sprite::FromBitmap(std::move(*picture));
+}
+
+Routine LiveEventImageDownloader::DownloadImages() {
+    const LiveEventConfigs& config = *PersistentData::LiveEventConfigs();
+    // Each in turn, so that a slow server is not asked for three at once.
+    co_await DownloadImage(config.BackgroundImageDownloadURL, BackgroundImageLocalPath());
+    co_await DownloadImage(config.TopIconDownloadURL, TopIconLocalPath());
+    co_await DownloadImage(config.BottomIconDownloadURL, BottomIconLocalPath());
+    if (m_OnCacheComplete) {
+        m_OnCacheComplete();
+    }
+}
+
+Routine LiveEventImageDownloader::DownloadImage(std::string url, Platform::Path path) {
+    const Platform::HttpRequest request{.Url = std::move(url), .Timeout = TIMEOUT, .MaxBytes = MAX_BYTES};
+    Platform::HttpResponse response;
+    co_await Platform::Http::Download(request, response);
+    if (!response.Ok()) {
+        Log::Error("Image download failed. Error: {0}", response.Error);
+        co_return;
+    }
+    Store(response.Body, path);
+}
+
+void LiveEventImageDownloader::Store(std::string_view body, const Platform::Path& path) {
+    // Whatever the server sent is decoded and written again as PNG, so a file that is there is a picture.
+    const std::optional<Bitmap> picture = Bitmap::Decode(body, MAX_PIXELS);
+    const std::string png = picture ? picture->EncodePng() : std::string();
+    if (png.empty()) {
+        Log::Error("Image download failed. Error: {0}", "The answer is not a picture that can be read");
+        return;
+    }
+    try {
+        Platform::Files::Current().Replace(path, png);
+    } catch (const Platform::FileError& error) {
+        Log::Error("Image download failed. Error: {0}", error.what());
+        return;
+    }
+    Log::Info("Image downloaded and saved at: {0}", path.string());
+}

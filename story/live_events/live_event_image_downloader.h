@@ -1,0 +1,54 @@
+#pragma once
+// The three pictures of the live event: downloaded once per event into a folder of the player's data, named after the
+// event, and served from there as sprites. Their addresses and the event's title come from the remote configuration,
+// so neither is trusted: the folder's name cannot reach outside the data folder, and a picture is kept only when it
+// came over http or https within bounds of time, bytes and pixels, and decoded whole.
+
+#include "engine/engine.h"
+#include "framework/core/scene_singleton.h"
+#include "platform/storage/files.h"
+
+class LiveEventImageDownloader : public SceneSingleton<LiveEventImageDownloader> {
+public:
+    static constexpr double TIMEOUT = 60;
+    static constexpr std::size_t MAX_BYTES = 8 << 20;
+    /// Twice a tablet's screen, over: no ornament needs more.
+    static constexpr std::size_t MAX_PIXELS = 4096 * 4096;
+    /// In bytes; well within any file system's bound on one name.
+    static constexpr std::size_t MAX_FOLDER_NAME = 96;
+
+    using Action = std::function<void()>;
+
+    /// The background, the top and the bottom picture are all on the device.
+    bool IsExists() const;
+    /// Downloads all three when any is missing, then runs `onComplete`; with all there, runs it at once. Only the
+    /// latest request's action runs, whatever came of the downloads.
+    void TryCacheImages(Action onComplete = {});
+
+    /// None while the file is missing, which starts a download, or when it cannot be read.
+    Sprite BackgroundImageTexture() { return LoadImage(BackgroundImageLocalPath()); }
+    Sprite TopIconTexture() { return LoadImage(TopIconLocalPath()); }
+    Sprite BottomIconTexture() { return LoadImage(BottomIconLocalPath()); }
+    Sprite LoadImage(const Platform::Path& path);
+
+    Platform::Path BackgroundImageLocalPath() const { return LocalPath(BACKGROUND); }
+    Platform::Path TopIconLocalPath() const { return LocalPath(TOP); }
+    Platform::Path BottomIconLocalPath() const { return LocalPath(BOTTOM); }
+
+    /// The English title with spaces as underscores. So that it names one folder inside the data folder whatever the
+    /// title holds, separators and control characters become underscores too, a leading dot does, an empty title
+    /// becomes "_", and a long one is cut at a character's boundary.
+    static std::string EventTitleForSave(std::string_view title);
+
+private:
+    static constexpr std::string_view BACKGROUND = "background";
+    static constexpr std::string_view TOP = "top";
+    static constexpr std::string_view BOTTOM = "bottom";
+
+    Platform::Path LocalPath(std::string_view kind) const;
+    Routine DownloadImages();
+    static Routine DownloadImage(std::string url, Platform::Path path);
+    static void Store(std::string_view body, const Platform::Path& path);
+
+    Action m_OnCacheComplete;
+};
