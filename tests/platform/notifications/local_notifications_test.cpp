@@ -69,7 +69,7 @@ TEST_F(LocalNotificationsTest, TheListOutlivesTheRunButNotTheTimesThatPassedWhil
     Wait(2);
     LocalNotifications next(File);
     ASSERT_THAT(next.Pending(), ElementsAre(Field(&PendingNotification::Id, first + 1)));
-    const PendingNotification& kept = next.Pending()[0];
+    const PendingNotification kept = next.Pending()[0];
     EXPECT_EQ(kept.Content.Subtitle, "Mira");
     EXPECT_EQ(kept.Content.SmallIcon, "icon");
     EXPECT_EQ(std::chrono::round<std::chrono::hours>(kept.Due - Clock::Wall()), 24h);
