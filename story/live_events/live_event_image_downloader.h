@@ -12,7 +12,7 @@ class LiveEventImageDownloader : public SceneSingleton<LiveEventImageDownloader>
 public:
     static constexpr double TIMEOUT = 60;
     static constexpr std::size_t MAX_BYTES = 8 << 20;
-    /// Twice a tablet's screen, over: no ornament needs more.
+    /// Five tablet screens: more than any of the three needs.
     static constexpr std::size_t MAX_PIXELS = 4096 * 4096;
     /// In bytes; well within any file system's bound on one name.
     static constexpr std::size_t MAX_FOLDER_NAME = 96;
