@@ -4,26 +4,17 @@
 #include "menus/badges/in_game_notification_view.h"
 #include "services/social/social_services_container.h"
 #include "story/collectibles/collectibles_model.h"
+#include "tests/menus/menu_test.h"
 #include "tests/player/board_player.h"
-#include "tests/player/game_test.h"
 
 using namespace Orvane::Menu;
 using Orvane::Save::PolaroidElementState;
 
 namespace {
 
-class MenuBadgesTest : public GameTest {
+class MenuBadgesTest : public MenuTest {
 protected:
-    MenuBadgesTest() {
-        Start();
-        BoardPlayer(*this).WaitForBoard();
-        GameManager::Instance()->LoadLevelSelector({"0", 1}, false);
-        Wait(2);
-    }
-    void TapAndSettle(std::string_view name) {
-        Tap(Named(name));
-        Wait(1.5);
-    }
+    MenuBadgesTest() { OpenMenu(); }
     /// Whether the badge on that button of the bar is out, or on its way.
     static bool Badged(std::string_view button) {
         const auto* badge = Named(button).GetInChildren<InGameNotificationView>();

@@ -5,8 +5,8 @@
 #include "menus/shell/menu_bottom_bar.h"
 #include "platform/game_services/folder_game_services.h"
 #include "services/social/social_service.h"
+#include "tests/menus/menu_test.h"
 #include "tests/player/board_player.h"
-#include "tests/player/game_test.h"
 
 using Platform::GameServices;
 using PorthavenGames::Social::SocialService;
@@ -14,18 +14,8 @@ using BarButton = MenuBottomBarButtonType;
 
 namespace {
 
-class MenuShellTest : public GameTest {
+class MenuShellTest : public MenuTest {
 protected:
-    void OpenMenu() {
-        Start();
-        BoardPlayer(*this).WaitForBoard();
-        GameManager::Instance()->LoadLevelSelector({"0", 1}, false);
-        Wait(2);
-    }
-    void TapAndSettle(std::string_view name) {
-        Tap(Named(name));
-        Wait(1.5);
-    }
     void BackAndSettle() {
         Back();
         Wait(1.5);
