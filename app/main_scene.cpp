@@ -38,7 +38,9 @@
 #include "story/collectibles/collectibles_builders.h"
 #include "story/collectibles/collectibles_model.h"
 #include "story/dialogue/dialogue_builder.h"
+#include "story/live_events/live_event_controller.h"
 #include "story/live_events/live_event_image_downloader.h"
+#include "story/live_events/whisper_controller.h"
 #include "story/log/log_builder.h"
 
 namespace {
@@ -60,6 +62,8 @@ void BuildManagers(Object& managers) {
     managers.Child("Achievements").Add<SocialServicesContainer>();
     BuildRemoteConfig(managers);
     managers.Child("Live Event Images").Add<LiveEventImageDownloader>();
+    managers.Child("Live Event").Add<LiveEventController>();
+    managers.Child("Whispers").Add<WhisperController>();
     managers.Child("Ads").Add<AdController>();
     Orvane::Services::BuildLocalNotification(managers);
     managers.Child("Deep Links").Add<Orvane::DeepLink::DeepLinkController>();

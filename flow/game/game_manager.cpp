@@ -19,6 +19,8 @@
 #include "services/social/social_service.h"
 #include "services/social/social_services_container.h"
 #include "story/collectibles/collectibles_model.h"
+#include "story/live_events/event_message_ui.h"
+#include "story/live_events/live_event_controller.h"
 
 namespace Orvane {
 namespace {
@@ -50,6 +52,8 @@ void GameManager::InitializeGame() {
     InfiniteLevelModel::Instance()->Initialize();
     CollectiblesModel::Instance()->Initialize();
     SocialServicesContainer::Instance()->Initialize();
+    LiveEventController::Instance()->Initialize();
+    EventMessageUIController::Instance()->Initialize();
     TryLoadGameplay(LatestLevel(), false, true);
 }
 

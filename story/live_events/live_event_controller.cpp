@@ -1,0 +1,86 @@
+#include "story/live_events/live_event_controller.h"
+
+#include "flow/config/remote_config_controller.h"
+#include "flow/progress/level_packs_model.h"
+#include "flow/screens/tabs.h"
+#include "framework/core/delayed_calls.h"
+#include "menus/popups/pop_ups_manager.h"
+#include "menus/shell/menu_controller.h"
+#include "platform/storage/folders.h"
+#include "services/deep_links/deep_link_controller.h"
+#include "story/live_events/event_message_ui.h"
+#include "story/live_events/live_event_image_downloader.h"
+
+namespace Orvane::LiveEvents {
+
+using DeepLink::DeepLinkController;
+using DeepLink::DeepLinkTarget;
+
+void LiveEventController::Log(std::string_view message) {
+    Engine::Log::Info("{0}{1}", TAG, message);
+}
+
+void LiveEventController::OnEnable() {
+    Log(fmt::format("path: {0}", Platform::Folders::Current().Data.string()));
+    Listen(RemoteConfigController::OnFetch, &LiveEventController::SetRemoteConfigsFetchedToTrue);
+    Listen(Tab::TabContainer::OnTabShown, &LiveEventController::OnTabShown);
+}
+
+void LiveEventController::Initialize() {
+    Model = std::make_unique<LiveEventModel>();
+    Log("Intiailizing before start Event");
+    DelayedCallsManager::WaitUntil(
+        this, [this] { return IsRemoteConfigsFetched(); }, [this] { StartEvent(); });
+}
+
+void LiveEventController::StartEvent() {
+    Log("Start Event");
+    Log("Initializing Model");
+    Model->Initialize();
+    Log("Mode Initialized");
+    Initialized = true;
+    const bool inTutorial = LevelPacksModel::Instance()->CurrentLevel().IsTutorial();
+    showPopupInThisSession = false;
+
+    LiveEventImageDownloader& images = *LiveEventImageDownloader::Instance();
+    if (Model->IsEventActive() && !Model->LiveEventSaveData().ShownEventPopUp && images.IsExists() && !inTutorial) {
+        Log("Showing LiveEvent Popup in this session");
+        showPopupInThisSession = true;
+        OnTabShown(Tab::TabContainer::Instance()->CurrentTabType());
+        Log("Show completed");
+        return;
+    }
+    Log("Live Event Image Downloader start");
+    if (!images.IsExists()) {
+        Log("trying to cache images");
+        images.TryCacheImages();
+        Log("images caches completed");
+    }
+}
+
+void LiveEventController::OnTabShown(TabType tab) {
+    DeepLinkController& links = *DeepLinkController::Instance();
+    if (tab != TabType::Infinite && showPopupInThisSession) {
+        ShowPopup();
+    } else if (links.Target == DeepLinkTarget::LiveEvents && Model && Model->IsEventActive()) {
+        ShowPopup();
+        links.ResetIf(DeepLinkTarget::LiveEvents);
+    }
+}
+
+void LiveEventController::ShowPopup() {
+    showPopupInThisSession = false;
+    Log("Showing actual popup");
+    PopUpsManager::ShowPopUp(PopUpType::EventBegin);
+    Model->LiveEventSaveData().ShownEventPopUp = true;
+    Model->PlayerSave().SaveToCloud();
+    Log("Showing actual popup done");
+}
+
+void LiveEventController::OnShowMessageButtonClicked() {
+    Model->SetHasShownIntroScreen(true);
+    MenuController::Instance()->HideBottomBar(true);
+    EventMessageUIController::Instance()->Show(true, [] {});
+}
+
+} // namespace Orvane::LiveEvents

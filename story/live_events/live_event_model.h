@@ -1,0 +1,48 @@
+#pragma once
+// The rules of the live event, over its configuration and the player's record of it. An excerpt is known by its place
+// in the configuration's list. The record belongs to the event whose English title it carries; a configuration with
+// another title makes it start over.
+
+#include "flow/save/player_save.h"
+
+class LiveEventConfigs;
+class WhisperControllerConfigs;
+
+namespace Orvane::LiveEvents {
+
+class LiveEventModel {
+public:
+    /// The excerpts still to find, in order: all of them while the record belongs to another event.
+    std::vector<int> ExcerptsToBeCollected() const;
+    /// Between the start and the finish, both included, with excerpts left and the message not completed.
+    bool IsEventActive() const;
+    bool HasShownIntroScreen() const { return LiveEventSaveData().HasShownIntroScreen; }
+    /// Stored with the next write of the record.
+    void SetHasShownIntroScreen(bool shown) { LiveEventSaveData().HasShownIntroScreen = shown; }
+
+    /// Brings the record in line with the event of this run's configuration.
+    void Initialize();
+    /// Records one excerpt found. The index comes from ExcerptsToBeCollected.
+    void Save(int excerptIndex);
+    /// For the debug menu: every excerpt found.
+    void CollectAll();
+    /// For the debug menu: every excerpt found but one, drawn at random.
+    void CollectRandomExcerpts();
+
+    Save::PlayerSave& PlayerSave() const;
+    Save::LiveEventSaveData& LiveEventSaveData() const { return PlayerSave().LiveEventSaveData(); }
+    static ::LiveEventConfigs& LiveEventConfigs();
+    static ::WhisperControllerConfigs& WhisperControllerConfigs();
+
+private:
+    int ExcerptCount() const;
+    bool BelongsToEvent() const;
+    /// Starts the record over for the event of this configuration, which it then belongs to.
+    void ResetForNewEvent();
+    void TakeTitle();
+    void CompleteWhenAllFound();
+
+    mutable Ref<Save::PlayerSave> m_PlayerSave;
+};
+
+} // namespace Orvane::LiveEvents
