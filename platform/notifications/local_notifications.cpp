@@ -45,7 +45,7 @@ std::vector<PendingNotification> LocalNotifications::Pending() const {
     return m_Pending;
 }
 
-void LocalNotifications::Cancel(int id) {
+void LocalNotifications::CancelLocalNotification(int id) {
     if (std::erase_if(m_Pending, [id](const PendingNotification& pending) { return pending.Id == id; }) > 0) {
         Keep();
     }

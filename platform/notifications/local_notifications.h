@@ -29,7 +29,7 @@ public:
     virtual void Initialize();
     virtual std::vector<PendingNotification> Pending() const;
     /// An id that is not pending is ignored.
-    virtual void Cancel(int id);
+    virtual void CancelLocalNotification(int id);
     /// Gives the new notification's id.
     virtual int Schedule(const NotificationContent& content, std::chrono::seconds delay);
 

@@ -52,7 +52,7 @@ void LocalNotification::OnDisable() {
 void LocalNotification::CancelPending() {
     for (const Platform::PendingNotification& pending : Notifications().Pending()) {
         Log("Canceling local notification " + pending.Content.Body);
-        Notifications().Cancel(pending.Id);
+        Notifications().CancelLocalNotification(pending.Id);
     }
 }
 

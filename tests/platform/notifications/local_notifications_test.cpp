@@ -42,8 +42,8 @@ TEST_F(LocalNotificationsTest, OneThatFallsDueWhileTheGameRunsIsShownOnceAndCanB
     notifications.Schedule({.Title = "Soon", .Body = "The quay"}, 2s);
     const int cancelled = notifications.Schedule({.Title = "Cancelled"}, 2s);
     notifications.Schedule({.Title = "Later"}, 1h);
-    notifications.Cancel(cancelled);
-    notifications.Cancel(cancelled + 100);
+    notifications.CancelLocalNotification(cancelled);
+    notifications.CancelLocalNotification(cancelled + 100);
 
     Wait(1.5);
     EXPECT_THAT(Banner.Titles, IsEmpty());
