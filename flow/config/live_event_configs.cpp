@@ -93,7 +93,11 @@ std::vector<std::string> LiveEventConfigs::Excerpts() const {
     return excerpts;
 }
 
+/// A list with no texts at all names no event, which is no missing translation.
 std::string LiveEventConfigs::TextIn(const std::string& language, const std::vector<LocalizedText>& texts) const {
+    if (texts.empty()) {
+        return {};
+    }
     const auto found = std::ranges::find(texts, language, &LocalizedText::LanguageCode);
     if (found == texts.end() || found->Text.empty()) {
         LogError("No Translation: " + language);

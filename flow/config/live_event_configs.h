@@ -41,7 +41,8 @@ public:
     std::string RemainingDuration() const;
 
     static std::string LanguageCode();
-    /// A missing translation is logged; the title is then empty, and the excerpt left out.
+    /// A missing translation is logged; the title is then empty, and the excerpt left out. Without any title the
+    /// configuration names no event, and the title is empty too.
     std::string EventTitle() const;
     std::string EventTitleInEnglish() const;
     std::vector<std::string> Excerpts() const;

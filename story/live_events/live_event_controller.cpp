@@ -1,5 +1,6 @@
 #include "story/live_events/live_event_controller.h"
 
+#include "flow/config/live_event_configs.h"
 #include "flow/config/remote_config_controller.h"
 #include "flow/progress/level_packs_model.h"
 #include "flow/screens/tabs.h"
@@ -51,7 +52,8 @@ void LiveEventController::StartEvent() {
         return;
     }
     Log("Live Event Image Downloader start");
-    if (!images.IsExists()) {
+    // Without a title there is no event, and nothing to fetch pictures for.
+    if (!images.IsExists() && !LiveEventModel::LiveEventConfigs().EventTitleInEnglish().empty()) {
         Log("trying to cache images");
         images.TryCacheImages();
         Log("images caches completed");

@@ -111,6 +111,11 @@ TEST_F(ConfigTest, UntranslatedEventTextsAreReportedAndLeftOut) {
     EXPECT_EQ(event.EventTitle(), "");
     EXPECT_THAT(event.Excerpts(), ElementsAre("two"));
     EXPECT_EQ(Logged.Count("No Translation: en"), 2);
+
+    // The built-in configuration names no event, which is no fault.
+    Logged.Clear();
+    EXPECT_EQ(LiveEventConfigs().EventTitleInEnglish(), "");
+    EXPECT_THAT(Logged.Errors(), testing::IsEmpty());
 }
 
 } // namespace
