@@ -29,7 +29,7 @@ std::string Read(const fs::path& file) {
     return std::move(*bytes);
 }
 
-/// What a remote configuration says of an event, with the rest of the configuration as the example has it.
+/// What a remote configuration says of one event; it says nothing else.
 struct EventConfig {
     std::string Title = "Hostile Ground";
     std::string Start = "2030-06-01 00:00:00";
@@ -67,7 +67,7 @@ struct HostileRun {
     std::vector<Logged> Errors;
     /// Which of the pictures end up on the device.
     std::array<bool, 3> Kept{};
-    /// Starts the game a second time, when the pictures are there, to see that the event is not offered.
+    /// Starts the game a second time, which offers an event whose pictures are there, to see that this one is not.
     bool StartAgain = false;
 };
 
@@ -174,6 +174,9 @@ void PlayOn(Playtest& test, LoopbackServer& server, const HostileRun& run) {
         test.Expect(test->Logged.Count(error.Line) == error.Times,
                     fmt::format("\"{0}\" {1} times in the log", error.Line, error.Times));
     }
+    // The allowances last for the whole scenario, so one run's failures must not pass for another's.
+    const auto failures = std::ssize(PICTURES) - std::ranges::count(run.Kept, true);
+    test.Expect(test->Logged.Count(Failed("")) == failures, fmt::format("{0} pictures to fail", failures));
     PlayInfiniteLevel(test);
     if (run.StartAgain) {
         test.Start();
@@ -198,7 +201,9 @@ void StartOnTheExample(Playtest& test, LoopbackServer& server) {
         const std::string file = fmt::format("{0}.png", kind);
         server.Serve("/example/" + file, Read(Example() / file));
         const std::string address = fmt::format("{0}{1}", EXAMPLE_SERVER, file);
-        configuration.replace(configuration.find(address), address.size(), server.Url("/example/" + file));
+        const std::size_t at = configuration.find(address);
+        test.Expect(at != std::string::npos, "the example to name its pictures at " + address);
+        configuration.replace(at, address.size(), server.Url("/example/" + file));
     }
     StartOn(test, server, "example", std::move(configuration));
 }
