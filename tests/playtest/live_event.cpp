@@ -140,6 +140,10 @@ std::vector<fs::path> ExpectWrittenOnlyInside(Playtest& test, const Snapshot& be
     return written;
 }
 
+void ReachMenu(Playtest& test) {
+    test.WaitFor("the menu", [] { return Playtest::FindPressable("Infinite Tab"); });
+}
+
 int CountPictures(const std::vector<fs::path>& written, std::string_view kind) {
     return static_cast<int>(std::ranges::count(written, fs::path(std::string(kind) + ".png"), &fs::path::filename));
 }
@@ -154,7 +158,7 @@ fs::path StartOn(Playtest& test, LoopbackServer& server, const std::string& name
     desktop.RemoteConfig = server.Serve(fmt::format("/{0}/remote-config.json", name), std::move(configuration));
     test.Start([] { StoreFirstStoryWon(0, false); });
     PassConsent(test);
-    test.WaitFor("the menu", [] { return Playtest::FindPressable("Infinite Tab"); });
+    ReachMenu(test);
     const auto answered = [&] {
         return test->Logged.Count("Image downloaded and saved at: ") + test->Logged.Count(Failed("")) ==
                std::ssize(PICTURES);
@@ -180,7 +184,7 @@ void PlayOn(Playtest& test, LoopbackServer& server, const HostileRun& run) {
     PlayInfiniteLevel(test);
     if (run.StartAgain) {
         test.Start();
-        test.WaitFor("the menu", [] { return Playtest::FindPressable("Infinite Tab"); });
+        ReachMenu(test);
         test.Expect(!test->Logged.Has("Showing LiveEvent Popup"), "the event not to be offered");
         PlayInfiniteLevel(test);
     }
@@ -224,7 +228,7 @@ void ExpectArtwork(Playtest& test) {
 /// Once the pictures are there, a start asks for none of them again.
 void ExpectArtworkOnce(Playtest& test, const LoopbackServer& server) {
     test.Start();
-    test.WaitFor("the menu", [] { return Playtest::FindPressable("Infinite Tab"); });
+    ReachMenu(test);
     Look(test, "example-again");
     for (const char* kind : PICTURES) {
         test.Expect(server.Requests(fmt::format("/example/{0}.png", kind)) == 1,
