@@ -21,6 +21,7 @@ int RunTools(int argc, char** argv, std::ostream& out, std::ostream& errors) {
     AddLevelsCommand(toolbox);
     AddImportCommand(toolbox);
     AddGeneratorCommands(toolbox);
+    AddPictureCommand(toolbox);
     if (const std::optional<int> status = ParseCommandLine(program, argc, argv)) {
         return *status;
     }

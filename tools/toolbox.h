@@ -37,3 +37,4 @@ int RunTools(int argc, char** argv, std::ostream& out, std::ostream& errors);
 void AddLevelsCommand(Toolbox& toolbox);
 void AddImportCommand(Toolbox& toolbox);
 void AddGeneratorCommands(Toolbox& toolbox);
+void AddPictureCommand(Toolbox& toolbox);

@@ -1,8 +1,5 @@
 #include "app/main_scene.h"
-#include "flow/data/persistent_data.h"
 #include "flow/progress/infinite_level_model.h"
-#include "flow/save/player_save.h"
-#include "gameplay/content/packages_data.h"
 #include "levelgen/generator/draft.h"
 #include "tests/player/board_player.h"
 #include "tests/playtest/steps.h"
@@ -16,28 +13,11 @@ constexpr int PAST_THE_END[] = {STORED_LEVELS, STORED_LEVELS + 1, 2 * STORED_LEV
 /// For the mood's blend and the lighting of the windows, before a picture is taken.
 constexpr double LOOK_TIME = 1.8;
 
-/// That of a player who has finished the first story, and won every infinite level before this one.
-void StoreSaveAt(int level) {
-    Orvane::Save::CloudSaveData save;
-    for (const char* id : {"t", "0"}) {
-        auto& pack = save.LevelPackagesSave.GetPack(id);
-        pack.IsUnlocked = true;
-        for (const GameplayData& story : PersistentData::PackagesData()->Package(id)->Levels) {
-            pack.GetLevel(story.LevelNumber).IsCompleted = true;
-        }
-    }
-    save.IsPlayingExpedition = true;
-    for (int won = 0; won < level; ++won) {
-        save.InfiniteSaveData.InfiniteLevelSaveData.push_back({won, STARS, true});
-    }
-    PlayerPrefsService(PlayerSave::CLOUD_KEY).SetSave(PlayerSave::GetEncryptedString(&save));
-}
-
 /// Starts the game, and takes the player to the level.
 void Enter(Playtest& test, int level) {
     test.Options.Game.Scene = "Infinite Playground";
     test.Start([&] {
-        StoreSaveAt(level);
+        StoreFirstStoryWon(level, true);
         Scenes::Register(test.Options.Game.Scene, [level](Object& root) {
             BuildPlaygroundAt(root, {InfiniteLevelModel::INFINITE_PACKAGE_KEY, level});
         });

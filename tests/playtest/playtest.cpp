@@ -14,18 +14,6 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-bool IsSeen(const Graphic& graphic) {
-    constexpr float FAINTEST = 0.5f;
-    float alpha = graphic.IsActiveAndEnabled() ? graphic.Color.a : 0;
-    for (const Object* object = &graphic.Owner(); object; object = object->Parent()) {
-        alpha *= object->Visuals.Group ? object->Visuals.Group->Alpha : 1;
-        alpha *= object->Visuals.Canvas && !object->Visuals.Canvas->Enabled() ? 0 : 1;
-    }
-    const Object& object = graphic.Owner();
-    const bool hasView = Showing::Of(object).IsOverlay() || EventSystem::CameraOf(object);
-    return alpha >= FAINTEST && hasView && EventSystem::ScreenRect(object).Overlaps({{0, 0}, Screen::Size()});
-}
-
 Object* FindPressableBelow(const Object& parent, std::string_view path) {
     for (Object* child : parent.Children()) {
         if (!child->ActiveSelf()) {
@@ -159,6 +147,18 @@ void Playtest::TapOn(std::string_view name) {
 bool Playtest::Shows(std::string_view text) {
     return std::ranges::any_of(Scenes::FindAll<Text>(),
                                [text](const Text* label) { return Contains(label->Content, text) && IsSeen(*label); });
+}
+
+bool Playtest::IsSeen(const Graphic& graphic) {
+    constexpr float FAINTEST = 0.5f;
+    float alpha = graphic.IsActiveAndEnabled() ? graphic.Color.a : 0;
+    for (const Object* object = &graphic.Owner(); object; object = object->Parent()) {
+        alpha *= object->Visuals.Group ? object->Visuals.Group->Alpha : 1;
+        alpha *= object->Visuals.Canvas && !object->Visuals.Canvas->Enabled() ? 0 : 1;
+    }
+    const Object& object = graphic.Owner();
+    const bool hasView = Showing::Of(object).IsOverlay() || EventSystem::CameraOf(object);
+    return alpha >= FAINTEST && hasView && EventSystem::ScreenRect(object).Overlaps({{0, 0}, Screen::Size()});
 }
 
 void Playtest::Shot(std::string_view name) {

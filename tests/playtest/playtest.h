@@ -47,6 +47,8 @@ public:
     void TapOn(std::string_view name);
     /// Whether some text that contains this is on screen.
     static bool Shows(std::string_view text);
+    /// Whether the picture or text is on screen, and opaque enough to make out.
+    static bool IsSeen(const Graphic& graphic);
 
     /// Saves a numbered picture of the screen, when pictures were asked for.
     void Shot(std::string_view name);

@@ -1,7 +1,11 @@
 #include "tests/playtest/steps.h"
 
+#include "flow/data/persistent_data.h"
 #include "flow/progress/infinite_level_model.h"
+#include "flow/save/player_save.h"
+#include "gameplay/content/packages_data.h"
 #include "gameplay/level/level_manager.h"
+#include "levelgen/generator/draft.h"
 #include "story/collectibles/collectibles_model.h"
 #include "story/collectibles/collectibles_screens.h"
 #include "tests/player/board_player.h"
@@ -17,6 +21,23 @@ constexpr double STORY_END_TIME = 14;
 
 std::string NameOf(const LevelID& level) {
     return fmt::format("{0}-{1}", level.Pack, level.Number);
+}
+
+void StoreFirstStoryWon(int infiniteLevelsWon, bool inInfinite) {
+    constexpr int STARS = Orvane::LevelGenerator::Draft::STARS;
+    Orvane::Save::CloudSaveData save;
+    for (const char* id : {"t", "0"}) {
+        auto& pack = save.LevelPackagesSave.GetPack(id);
+        pack.IsUnlocked = true;
+        for (const GameplayData& story : PersistentData::PackagesData()->Package(id)->Levels) {
+            pack.GetLevel(story.LevelNumber).IsCompleted = true;
+        }
+    }
+    save.IsPlayingExpedition = inInfinite;
+    for (int won = 0; won < infiniteLevelsWon; ++won) {
+        save.InfiniteSaveData.InfiniteLevelSaveData.push_back({won, STARS, true});
+    }
+    PlayerPrefsService(PlayerSave::CLOUD_KEY).SetSave(PlayerSave::GetEncryptedString(&save));
 }
 
 void PassConsent(Playtest& test) {
@@ -105,8 +126,9 @@ void WatchStoryEnd(Playtest& test, const std::string& pack) {
 void PlayInfiniteLevel(Playtest& test) {
     test.TapOn("Infinite Tab");
     Look(test, "infinite");
+    const LevelID next{std::string(LevelID::INFINITE_KEY), InfiniteLevelModel::Instance()->CurrentLevel().Number};
     test.TapOn("Play Infinite");
-    Win(test, {std::string(LevelID::INFINITE_KEY), 0});
+    Win(test, next);
     test.WaitFor("the star tally", [] { return Playtest::FindPressable("Proceed"); });
     Look(test, "stars");
     test.TapOn("Result Home");

@@ -4,6 +4,10 @@
 #include "gameplay/content/level_id.h"
 #include "tests/playtest/playtest.h"
 
+/// Before the first scene: the save of a player who has won every level of the first story, and this many infinite
+/// levels with every star, and who last played in infinite mode when `inInfinite`.
+void StoreFirstStoryWon(int infiniteLevelsWon, bool inInfinite);
+
 /// From the splash of a first run to the main scene.
 void PassConsent(Playtest& test);
 /// Waits for the level, and until its board can be played.
@@ -24,5 +28,5 @@ void GoBack(Playtest& test);
 void PassResults(Playtest& test, const LevelID& level);
 /// From there, after a chapter's last level, until the menu answers again. Puts off the offer of infinite mode.
 void WatchStoryEnd(Playtest& test, const std::string& pack);
-/// From the menu through the first infinite level, and back.
+/// From the menu through the next infinite level, and back.
 void PlayInfiniteLevel(Playtest& test);

@@ -1,14 +1,23 @@
 #include "flow/data/persistent_data.h"
 #include "flow/progress/infinite_level_model.h"
 #include "flow/progress/level_packs_model.h"
+#include "framework/ui/theme.h"
 #include "gameplay/content/packages_data.h"
+#include "platform/game_services/profile.h"
 #include "story/collectibles/collectibles_model.h"
 #include "tests/playtest/steps.h"
+
+#include <set>
 
 namespace {
 
 constexpr int CAMPAIGN_LEVELS = 74;
 constexpr int CAMPAIGN_FIREFLIES = 210;
+/// The marks of the chapters and of the five photographs. Infinite mode, whispers and events earn the others.
+const std::set<std::string_view> EARNED_BY_THE_STORY{
+    "First Light", "Harbour Lights", "Halfway Up", "Top Step", "Thin Air",          "Lamplighter",
+    "Keepsake",    "Familiar Faces", "Shoebox",    "Album",    "The Whole Picture",
+};
 
 void PlayChapters(Playtest& test) {
     bool atACard = false;
@@ -55,11 +64,61 @@ void ExpectCampaignFinished(Playtest& test) {
     test.Tally("photographs completed", completed);
 }
 
+bool ShowsAchievementsBadge() {
+    const Object* button = Scenes::FindObject("Achievements Page");
+    const Object* badge = button ? button->Find("Badge") : nullptr;
+    const Graphic* mark = badge ? badge->Get<Graphic>() : nullptr;
+    return mark && Playtest::IsSeen(*mark);
+}
+
+/// Drags the list a little at a time until the row lies wholly inside it, as a player looks down a list.
+void ScrollTo(Playtest& test, const Object& list, const Object& row) {
+    constexpr int MOST_DRAGS = 60;
+    constexpr double DRAG_TIME = 0.6;
+    constexpr double SETTLE_TIME = 0.4;
+    for (int drags = 0; drags < MOST_DRAGS; ++drags) {
+        const Rect view = EventSystem::ScreenRect(list);
+        const Rect seen = EventSystem::ScreenRect(row);
+        if (view.Contains(seen)) {
+            return;
+        }
+        const float reach = view.Height() / 3;
+        const Vec2 move(0, std::clamp(seen.Centre().y - view.Centre().y, -reach, reach));
+        test->Drag(view.Centre(), view.Centre() - move, DRAG_TIME);
+        test->Wait(SETTLE_TIME);
+    }
+    test.Expect(false, fmt::format("to find \"{0}\" in the list", row.Name));
+}
+
+/// The story's achievements lit on the page, the others not, and the badge on the bar until the page has been seen.
+void ExpectAchievements(Playtest& test) {
+    test.WaitFor("the achievements badge", ShowsAchievementsBadge);
+    Look(test, "achievements-badge");
+    test.TapOn("Achievements Page");
+    test.WaitFor("the achievements", [] { return Playtest::FindPressable("Close Page"); });
+    Look(test, "achievements-page");
+    const Object& list = *Scenes::FindObject("Service Page")->Find("List");
+    for (const Platform::ServiceItem& item : Platform::GameServicesSettings::Get().Achievements) {
+        const Object* row = list.Find(item.Name);
+        test.Expect(row, fmt::format("\"{0}\" on the page", item.Name));
+        ScrollTo(test, list, *row);
+        const bool lit = row->Find("Medal")->Get<Graphic>()->Color == Theme::LAMP;
+        test.Expect(lit == EARNED_BY_THE_STORY.contains(item.Name),
+                    fmt::format("\"{0}\" {1}", item.Name, lit ? "not to be earned yet" : "to be earned"));
+        test.Tally("achievements earned", lit);
+    }
+    test.Shot("achievements-end");
+    test.TapOn("Close Page");
+    test->Wait(1);
+    test.Expect(!ShowsAchievementsBadge(), "the badge to be gone once the achievements were seen");
+}
+
 void PlayStory(Playtest& test) {
     test.Start();
     PassConsent(test);
     PlayChapters(test);
     ExpectCampaignFinished(test);
+    ExpectAchievements(test);
     PlayInfiniteLevel(test);
 
     const auto kept = Progress();
