@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float HEIGHT = 1440;
+constexpr float HEIGHT = 1500;
 constexpr float SIDE = 70;
 constexpr float CAPTION_Y = -118;
 constexpr float CAPTION_HEIGHT = 50;
