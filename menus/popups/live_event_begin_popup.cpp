@@ -29,6 +29,8 @@ constexpr float WORDS_Y = -886;
 constexpr float WORDS_HEIGHT = 190;
 constexpr float LOWER_BUTTON_Y = 70;
 constexpr float UPPER_BUTTON_Y = 230;
+/// The locked panel's one button, midway between the places of the other two.
+constexpr float ONLY_BUTTON_Y = (LOWER_BUTTON_Y + UPPER_BUTTON_Y) / 2;
 
 /// The event's own picture, over a dusk that stands in for it until it has come.
 Image& BuildPicture(Object& panel) {
@@ -79,7 +81,7 @@ LiveEventBeginPopUp& BuildLiveEventBeginPopUp(Object& root) {
     BuildAnswer(unlocked, "Dismiss", LOWER_BUTTON_Y, "EVENT_BEGIN_LATER", Kit::Emphasis::Quiet)
         .OnClick.Add(&popup, &LiveEventBeginPopUp::OnDismissButtonClicked);
     Object& locked = BuildWords(panel, "Locked", "EVENT_BEGIN_LOCKED_WORDS");
-    BuildAnswer(locked, "Dismiss", LOWER_BUTTON_Y, "EVENT_BEGIN_LOCKED_OK", Kit::Emphasis::Primary)
+    BuildAnswer(locked, "Dismiss", ONLY_BUTTON_Y, "EVENT_BEGIN_LOCKED_OK", Kit::Emphasis::Primary)
         .OnClick.Add(&popup, &LiveEventBeginPopUp::OnDismissButtonClicked);
     popup.unlockedPanel = unlocked;
     popup.lockedPanel = locked;

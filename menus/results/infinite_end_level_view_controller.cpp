@@ -10,7 +10,6 @@
 #include "gameplay/content/gameplay_data.h"
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_controller.h"
-#include "story/live_events/live_event_controller.h"
 #include "story/live_events/whisper_controller.h"
 #include "story/live_events/whispers_count_button.h"
 
@@ -179,7 +178,7 @@ void InfiniteEndLevelViewController::OnProceedPressed() {
 bool InfiniteEndLevelViewController::ProceedToEndLevel() {
     const auto& whispers = WhisperController::Instance()->Model;
     const bool completingWhisper = whispers && whispers->LastWhisperCollectedIndexInLevel() >= 0 &&
-                                   LiveEventController::Instance()->Model->LiveEventSaveData().HasCompleted;
+                                   PlayerSave::Instance()->LiveEventSaveData().HasCompleted;
     return completingWhisper ? LeaveAtOnce(InterstitialAction::Proceed) : TryShowAd(InterstitialAction::Proceed);
 }
 
