@@ -21,6 +21,7 @@ constexpr float FADE_TIME = 0.3f;
 // The card, from its centre; the widget's is 840 x 220.
 constexpr float PADDING = 50;
 constexpr float ICON = 110;
+constexpr float WISP = ICON * 0.62f;
 constexpr float TEXT_LEFT = PADDING + ICON + 36;
 constexpr float ROW_Y = 30;
 constexpr float BAR_Y = -52;
@@ -31,8 +32,10 @@ constexpr float FIGURE_HEIGHT = 60;
 constexpr float GLOW = 3.2f;
 
 constexpr float SMALL_BUTTON_GAP = 40;
-/// The wisp swells as it is counted in.
+constexpr float NEW_GLOW = 0.6f;
+/// The wisp swells as it is counted in, at its largest this far into the count.
 constexpr float COLLECT_SWELL = 1.5f;
+constexpr float COLLECT_PEAK = 0.4f;
 
 TextStyle Aligned(TextStyle style, Align align) {
     style.Align = align;
@@ -50,8 +53,27 @@ Object& BuildIcon(Object& parent, std::string name, Color edge, Color wisp) {
                                 Sprite::Circle(), Theme::GLASS)
                        .Owner();
     Kit::Picture(icon, "Edge", Place::Fill(), Sprite::Circle(Theme::OUTLINE), edge);
-    Kit::Picture(icon, "Wisp", Place::Centred(Vec2(ICON * 0.62f)), "icons/wisp", wisp);
+    Kit::Picture(icon, "Wisp", Place::Centred(Vec2(WISP)), "icons/wisp", wisp);
     return icon;
+}
+
+/// The glow answers the widget's State; while the excerpt is counted in, the lit wisp swells too.
+Animator& BuildStates(Object& widget, Image& glow, Object& lit) {
+    using S = WhispersCountButton::State;
+    constexpr float COLLECT = WhispersCountButton::COLLECT_TIME;
+    const auto when = [](S state) { return Conditions{IfEquals(WhispersCountButton::STATE, state)}; };
+    const auto glowTo = [&glow](float alpha) { return Clip(Stock::NORMAL).To(Prop::Alpha(glow), alpha); };
+    Animator& animator = widget.Add<Animator>();
+    animator.AddState("Idle", glowTo(0)).When(when(S::Idle));
+    animator.AddState("New", glowTo(NEW_GLOW)).When(when(S::NewExcerpt));
+    animator.AddState("Button", glowTo(1)).When(when(S::ButtonShown));
+    animator
+        .AddState("Collect", Clip(COLLECT)
+                                 .Keyed(Prop::Alpha(glow), {{COLLECT_PEAK, 1}, {COLLECT, NEW_GLOW}})
+                                 .Keyed(Prop::Scale(lit),
+                                        {{COLLECT_PEAK, COLLECT_SWELL, Ease::OutBack}, {COLLECT, 1, Ease::InOutSine}}))
+        .When(when(S::Collecting));
+    return animator;
 }
 
 } // namespace
@@ -95,25 +117,14 @@ WhispersCountButton& BuildWhispersCountButton(Object& parent, const Place& place
     widget.Duration = card.Duration;
     widget.durationHolder = card.DurationHolder;
     widget.EventProgress = card.Progress;
-    Object& lit = Kit::Picture(card.Icon, "Lit", Place::Fill(), Sprite::Glow(), Theme::LAMP_GLOW).Owner();
-    Kit::Picture(lit, "Wisp", Place::Centred(Vec2(ICON * 0.62f)), "icons/wisp", Theme::LAMP_CORE);
-    lit.Add<Animator>().AddState("Breathe", Stock::Breathe(lit, 0.1f));
+    // The lit wisp breathes until it is counted in, when it swells; each motion has an object of its own.
+    Object& lit = card.Icon.Child("Lit", Place::Fill());
+    Object& halo = Kit::Picture(lit, "Halo", Place::Fill(), Sprite::Glow(), Theme::LAMP_GLOW).Owner();
+    halo.Add<Animator>().AddState("Breathe", Stock::Breathe(halo, 0.1f));
+    Kit::Picture(lit, "Wisp", Place::Centred(Vec2(WISP)), "icons/wisp", Theme::LAMP_CORE);
     widget.animatedWhisperIcon = lit;
 
-    Animator& animator = button.Owner().Add<Animator>();
-    const auto glowTo = [&](float alpha) { return Clip(Stock::NORMAL).To(Prop::Alpha(*widget.Glow), alpha); };
-    using S = WhispersCountButton::State;
-    animator.AddState("Idle", glowTo(0)).When({IfEquals(WhispersCountButton::STATE, S::Idle)});
-    animator.AddState("New", glowTo(0.6f)).When({IfEquals(WhispersCountButton::STATE, S::NewExcerpt)});
-    animator.AddState("Button", glowTo(1)).When({IfEquals(WhispersCountButton::STATE, S::ButtonShown)});
-    animator
-        .AddState("Collect",
-                  Clip(WhispersCountButton::COLLECT_TIME)
-                      .Keyed(Prop::Alpha(*widget.Glow), {{0.4f, 1}, {WhispersCountButton::COLLECT_TIME, 0.5f}})
-                      .Keyed(Prop::Scale(lit), {{0.4f, COLLECT_SWELL, Ease::OutBack},
-                                                {WhispersCountButton::COLLECT_TIME, 1, Ease::InOutSine}}))
-        .When({IfEquals(WhispersCountButton::STATE, S::Collecting)});
-    widget.Animator = animator;
+    widget.Animator = BuildStates(button.Owner(), *widget.Glow, lit);
 
     const auto small = [&](std::string name, std::string code) -> MessageCompleteBTN& {
         const Place below =
