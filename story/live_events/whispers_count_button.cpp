@@ -42,6 +42,11 @@ TextStyle Aligned(TextStyle style, Align align) {
     return style;
 }
 
+/// Fades the object out, and then puts it away.
+void FadeOut(Object& object) {
+    Tween::To(Prop::Opacity(object), 0, FADE_TIME).OnComplete(Bind(&object, [&object] { object.SetActive(false); }));
+}
+
 bool EventIsActive() {
     const auto& model = WhisperController::Instance()->Model;
     return model && model->IsEventActive();
@@ -185,7 +190,7 @@ Routine WhispersCountButton::CountDown() {
     }
     co_await Seconds(TICK);
     if (!std::exchange(isEventEndedUIUpdated, true)) {
-        durationHolder->SetActive(false);
+        FadeOut(*durationHolder);
     }
 }
 
@@ -207,8 +212,7 @@ void WhispersCountButton::ShowButtonState() {
     const int collected = Collected();
     const int total = Total();
     Count->Content = WhisperCard::CountText(collected, total);
-    Object& icon = *animatedWhisperIcon;
-    Tween::To(Prop::Opacity(icon), 0, FADE_TIME).OnComplete(Bind(&icon, [&icon] { icon.SetActive(false); }));
+    FadeOut(*animatedWhisperIcon);
     SetFill(collected, true);
     if (collected < total) {
         Animator->SetInteger(STATE, RevealedInLevel() ? NewExcerpt : Idle);

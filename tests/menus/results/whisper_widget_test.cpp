@@ -70,6 +70,7 @@ TEST_F(WhisperWidgetTest, AnExcerptOfThisLevelIsCountedInAndOffersItsButton) {
         EXPECT_EQ(State(), WhispersCountButton::ButtonShown);
         EXPECT_EQ(Shows(Widget().NewFragmentBTN), !complete) << after;
         EXPECT_EQ(Shows(Widget().MessageCompleteBTN), complete) << after;
+        EXPECT_EQ(Widget().durationHolder->ActiveSelf(), !complete) << "the time left goes with the event";
         Tap(Named("Restart"));
     }
 }
