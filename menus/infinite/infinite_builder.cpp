@@ -4,6 +4,7 @@
 #include "gameplay/mood/mood_controller.h"
 #include "gameplay/scenery/still_scenery.h"
 #include "menus/infinite/infinite_screen.h"
+#include "story/live_events/whispers_count_button.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ constexpr Vec2 RING_SIZE{290, 290};
 constexpr Vec2 GLOW_SIZE{640, 640};
 constexpr Vec2 ICON_SIZE{110, 110};
 constexpr float LIT_WINDOWS = 0.7f;
+constexpr Vec2 EVENT_OFFSET{0, -1440};
+constexpr Vec2 EVENT_SIZE{840, 220};
+constexpr Vec2 SYNOPSIS_ICON{72, 72};
 
 const Place TITLE_PLACE = Place::Band(Anchor::TOP, TITLE_Y, TITLE_HEIGHT, SIDE);
 const Place WORDS_PLACE = Place::Band(Anchor::TOP, WORDS_Y, WORDS_HEIGHT, SIDE);
@@ -48,6 +52,22 @@ Object& BuildLock(Object& tab) {
     return lock;
 }
 
+/// Below the play button, over the calm part of the sky.
+void BuildLiveEvent(InfiniteScreen& screen, Object& tab) {
+    Object& section = Kit::Panel(tab, "Live Event", Place::At(Anchor::TOP, EVENT_OFFSET, EVENT_SIZE));
+    const WhisperCard card = BuildWhisperCard(section);
+    screen.LiveEventSection = section;
+    screen.WhispersCollectCount = card.Count;
+    screen.EventDuration = card.Duration;
+    screen.EventProgress = card.Progress;
+
+    const Place words = Place::At(Anchor::TOP, EVENT_OFFSET, EVENT_SIZE);
+    screen.Synopsis =
+        Kit::LocalizedLabel(tab, "Synopsis", words, "INFINITE_EVENT_SYNOPSIS", Theme::BODY, Theme::INK_SOFT);
+    Kit::Picture(screen.Synopsis->Owner(), "Wisp", Place::At(Anchor::TOP, {0, SYNOPSIS_ICON.y / 2}, SYNOPSIS_ICON),
+                 "icons/wisp", Theme::LAMP);
+}
+
 } // namespace
 
 void BuildInfiniteScreen(Object& tab) {
@@ -66,6 +86,7 @@ void BuildInfiniteScreen(Object& tab) {
     screen.InfiniteLevelButton = BuildPlayButton(open);
     screen.LockedElements = {open};
     screen.LockOverlay = BuildLock(tab);
+    BuildLiveEvent(screen, tab);
 
     screen.Animator = tab.Add<Animator>();
     Stock::ShowHide(

@@ -1,19 +1,42 @@
 #include "menus/infinite/infinite_screen.h"
 
+#include "flow/config/live_event_configs.h"
+#include "flow/data/persistent_data.h"
 #include "flow/game/game_manager.h"
 #include "flow/progress/infinite_level_model.h"
+#include "framework/core/delayed_calls.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/audio_manager.h"
 #include "gameplay/haptics/haptics_controller.h"
 #include "menus/infinite/infinite_screen_color_controller.h"
+#include "menus/shell/menu_controller.h"
+#include "story/live_events/live_event_controller.h"
+#include "story/live_events/whispers_count_button.h"
 
 namespace {
 
 constexpr float INPUT_DELAY = 2;
 constexpr float MUSIC_FADE_OUT = 1;
+/// Of game time, between two looks at the time left.
+constexpr float TICK = 1;
 
 void Note(std::string_view who, std::string_view message) {
     Log::Info("<{0}> {1}", who, message);
+}
+
+/// The model's answer; none before the game has made it.
+bool EventIsActive() {
+    const auto& model = LiveEventController::Instance()->Model;
+    return model && model->IsEventActive();
+}
+
+bool NeedsIntroduction() {
+    const auto& model = LiveEventController::Instance()->Model;
+    return model && model->IsEventActive() && !model->HasShownIntroScreen();
+}
+
+const Orvane::Save::LiveEventSaveData& Record() {
+    return PlayerSave::Instance()->LiveEventSaveData();
 }
 
 } // namespace
@@ -34,9 +57,15 @@ void InfiniteLevelButton::OnClick() {
 }
 
 void InfiniteLevelButton::StartInfiniteMode() {
-    if (!std::exchange(LevelLoaded, true)) {
-        StartRoutine(Launch());
+    if (LevelLoaded) {
+        return;
     }
+    if (NeedsIntroduction()) {
+        LiveEventController::Instance()->OnShowMessageButtonClicked();
+        return;
+    }
+    LevelLoaded = true;
+    StartRoutine(Launch());
 }
 
 Routine InfiniteLevelButton::Launch() {
@@ -64,6 +93,58 @@ void InfiniteScreen::Activate() {
     InfiniteScreenColorController::Instance()->SetBottomBarColor();
     LevelNumber->SetText(fmt::format("{0} {1}", LevelBaseString, completed + 1));
     InfiniteLevelButton->Initialize(completed);
+    SetLiveEventDescription();
+    UpdateLiveEventTimer();
+    // A remote configuration that comes late may start an event, or end one.
+    DelayedCallsManager::WaitUntil(this, &InfiniteScreen::IsLiveEventControllerInitialized, [this] {
+        SetLiveEventDescription();
+        UpdateLiveEventTimer();
+    });
+}
+
+bool InfiniteScreen::IsLiveEventControllerInitialized() {
+    return LiveEventController::Instance()->Initialized;
+}
+
+void InfiniteScreen::SetLiveEventDescription() {
+    const bool active = EventIsActive();
+    const int collected = static_cast<int>(Record().ExcerptsCollected.size());
+    const int total = static_cast<int>(PersistentData::LiveEventConfigs()->Excerpts().size());
+    WhispersCollectCount->Content = WhisperCard::CountText(collected, total);
+    EventProgress->SetProgress(WhisperCard::Fill(collected, total));
+    Synopsis->Owner().SetActive(Record().ShownCompleteMessage && !active);
+    LiveEventSection->SetActive(active);
+}
+
+void InfiniteScreen::UpdateLiveEventTimer() {
+    m_Timer.Stop();
+    m_Timer = StartRoutine(CountDown());
+}
+
+Routine InfiniteScreen::CountDown() {
+    for (;;) {
+        const bool ongoing = EventIsActive() || !Record().ShownCompleteMessage;
+        if (ongoing) {
+            EventDuration->SetText(PersistentData::LiveEventConfigs()->RemainingDuration());
+        }
+        co_await Seconds(TICK);
+        // Nor may the section outlive the event that it counts down.
+        const bool outlived = LiveEventSection->ActiveSelf() && !EventIsActive();
+        if (ongoing && !outlived) {
+            continue;
+        }
+        if (!std::exchange(isEventEndedUIUpdated, true)) {
+            Activate();
+        }
+        co_return;
+    }
+}
+
+void InfiniteScreen::OnIntroductionClosed() {
+    if (!InfiniteLevelButton->LevelLoaded) {
+        CanvasGroup->Interactable = true;
+        MenuController::Instance()->ShowBottomBar(false);
+    }
 }
 
 void InfiniteScreen::OnShown() {

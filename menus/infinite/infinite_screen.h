@@ -1,8 +1,11 @@
 #pragma once
-// The menu's way into infinite mode: the number of the next level and the button that plays it, or else a lock.
+// The menu's way into infinite mode: the number of the next level and the button that plays it, or else a lock. While
+// a live event runs it shows the excerpts found, a bar and the time left, kept fresh every second; once an event is
+// over and its message was read, a few words about it. The first press of play in an event opens its introduction.
 
 #include "flow/screens/tabs.h"
 #include "framework/text/ph_text_mesh.h"
+#include "framework/ui/progress_bar.h"
 
 class InfiniteLevelButton final : public Component {
 public:
@@ -15,6 +18,7 @@ public:
 
     void Initialize(int index);
     void OnClick();
+    /// While the event's introduction is still to be seen, opens it and launches nothing.
     void StartInfiniteMode();
 
 private:
@@ -32,15 +36,32 @@ public:
     Ref<Object> LockOverlay;
     Ref<Engine::CanvasGroup> CanvasGroup;
 
+    // The live event.
+    Ref<Object> LiveEventSection;
+    Ref<PHTextMesh> Synopsis;
+    Ref<Text> WhispersCollectCount;
+    Ref<PHTextMesh> EventDuration;
+    Ref<Orvane::Utils::ProgressBar> EventProgress;
+
     void Initialize();
     void Activate() override;
     void OnShown() override;
     void SetView(bool locked);
+    void SetLiveEventDescription();
+    /// Restarts the count of the time left.
+    void UpdateLiveEventTimer();
+    static bool IsLiveEventControllerInitialized();
+    /// The event's introduction was put away without playing: the tab and the bar take input again.
+    void OnIntroductionClosed();
 
 private:
     void OnEnable() override;
+    Routine CountDown();
 
     std::string LevelBaseString;
+    /// The tab has been drawn again once for the end of the event.
+    bool isEventEndedUIUpdated = false;
+    RoutineHandle m_Timer;
 };
 
 class InfiniteScreenController final : public SceneSingleton<InfiniteScreenController> {

@@ -1,5 +1,6 @@
 #include "menus/popups/pop_ups_manager.h"
 
+#include "menus/popups/live_event_begin_popup.h"
 #include "menus/popups/popup_builders.h"
 
 Object& PopUpsManager::PopUpsCanvas() {
@@ -19,6 +20,9 @@ PopUp* PopUpsManager::ShowPopUp(PopUpType type) {
         break;
     case PopUpType::InfiniteUnlock:
         CurrentPopUp = &Instantiate("Popups/InfiniteUnlocked_Popup", PopUpsCanvas(), BuildInfiniteUnlockedPopUp);
+        break;
+    case PopUpType::EventBegin:
+        CurrentPopUp = &Instantiate("Popups/Event_Begin_Popup", PopUpsCanvas(), BuildLiveEventBeginPopUp);
         break;
     default:
         CurrentPopUp = nullptr;

@@ -86,10 +86,12 @@ bool EndLevelScreen::TryShowAd(InterstitialAction action) {
     return true;
 }
 
-void EndLevelScreen::LeaveAtOnce(InterstitialAction action) {
-    if (ChooseExit(action)) {
-        CarryOut(action);
+bool EndLevelScreen::LeaveAtOnce(InterstitialAction action) {
+    if (!ChooseExit(action)) {
+        return false;
     }
+    CarryOut(action);
+    return true;
 }
 
 void EndLevelScreen::OnInterstitialClosed() {

@@ -63,7 +63,8 @@ protected:
 
     /// Leaves through the rating request when it is due, and otherwise through an interstitial. False when busy.
     bool TryShowAd(InterstitialAction action);
-    void LeaveAtOnce(InterstitialAction action);
+    /// False when busy.
+    bool LeaveAtOnce(InterstitialAction action);
     /// Answered by OnRewardedClosed. False when the screen is busy, and nothing was asked.
     bool RequestReward(const RewardedAdInfo& request);
     void SetPointerEnabled(bool enabled);

@@ -1,13 +1,17 @@
 #include "menus/results/infinite_end_level_view_controller.h"
 
+#include "flow/config/live_event_configs.h"
 #include "flow/data/persistent_data.h"
 #include "flow/progress/infinite_level_model.h"
+#include "flow/save/player_save.h"
 #include "framework/motion/paths.h"
 #include "framework/sound/audio_manager.h"
 #include "framework/ui/theme.h"
 #include "gameplay/content/gameplay_data.h"
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_controller.h"
+#include "story/live_events/whisper_controller.h"
+#include "story/live_events/whispers_count_button.h"
 
 #include <algorithm>
 
@@ -25,6 +29,9 @@ constexpr Vec2 STAR_BIRTHPLACE{100, -1600};
 constexpr float PUNCH = 0.2f;
 constexpr float PUNCH_TIME = 0.3f;
 constexpr float PROCEED_DELAY = 2;
+/// Before the whisper widget counts in this level's excerpt: longer when stars are still flying.
+constexpr float WHISPER_DELAY = 0.5f;
+constexpr float WHISPER_DELAY_AFTER_STARS = 2;
 
 } // namespace
 
@@ -35,6 +42,7 @@ InfiniteEndLevelViewController* InfiniteEndLevelViewController::Instance() {
 void InfiniteEndLevelViewController::OnEnable() {
     EndLevelScreen::OnEnable();
     Listen(WatchAdStarsButton->OnClicked, &InfiniteEndLevelViewController::OnWatchAdPressed);
+    Listen(WhispersCountButton::OnExcerptScreenOpened, &InfiniteEndLevelViewController::OnExcerptScreenOpened);
     InputLock = false;
     ResetView();
     CanvasGroup->Interactable = true;
@@ -47,6 +55,9 @@ void InfiniteEndLevelViewController::ResetView() {
     for (const Ref<Image>& marker : StarMarkers) {
         marker->Color = Color::WHITE.WithAlpha(0);
     }
+    const LiveEventConfigs& event = *PersistentData::LiveEventConfigs();
+    WhisperEventSection->SetActive(event.IsRunning() &&
+                                   !PlayerSave::Instance()->LiveEventSaveData().ShownCompleteMessage);
     TallyBackground().Color = TallyBackground().Color.WithAlpha(0);
     TotalStarTally->Color = Color::WHITE.WithAlpha(0);
     State = AnimState::None;
@@ -123,7 +134,11 @@ Routine InfiniteEndLevelViewController::Tally(int count, bool afterReward) {
     State = AnimState::Completed;
     Tween::To(Prop::Alpha(TallyBackground()), 1, FadeDuration);
     AudioManager::Instance()->Play(AudioConsts::TOTAL_STAR, SoundType::SFX);
-    co_await Seconds(FadeDuration + PROCEED_DELAY);
+    co_await Seconds(FadeDuration);
+    if (!afterReward && WhisperEventSection->ActiveSelf()) {
+        whisperCountButton->StartAnimation(count == 0 ? WHISPER_DELAY : WHISPER_DELAY_AFTER_STARS);
+    }
+    co_await Seconds(PROCEED_DELAY);
     CanProceed(true);
 }
 
@@ -158,6 +173,13 @@ void InfiniteEndLevelViewController::OnProceedPressed() {
     } else if (State == AnimState::Completed && !InputLock) {
         InputLock = ProceedToEndLevel();
     }
+}
+
+bool InfiniteEndLevelViewController::ProceedToEndLevel() {
+    const auto& whispers = WhisperController::Instance()->Model;
+    const bool completingWhisper = whispers && whispers->LastWhisperCollectedIndexInLevel() >= 0 &&
+                                   PlayerSave::Instance()->LiveEventSaveData().HasCompleted;
+    return completingWhisper ? LeaveAtOnce(InterstitialAction::Proceed) : TryShowAd(InterstitialAction::Proceed);
 }
 
 void InfiniteEndLevelViewController::OnWatchAdPressed() {

@@ -5,6 +5,8 @@
 #include "menus/results/end_level_screen.h"
 #include "menus/results/result_buttons.h"
 
+class WhispersCountButton;
+
 #include <array>
 
 class InfiniteEndLevelViewController final : public EndLevelScreen {
@@ -21,8 +23,11 @@ public:
     void OnHomePressed() override { LeaveAtOnce(InterstitialAction::Home); }
     void OnRestartPressed() override { LeaveAtOnce(InterstitialAction::Restart); }
     void OnWatchAdPressed();
-    /// False when an ad or another exit is under way.
-    bool ProceedToEndLevel() { return TryShowAd(InterstitialAction::Proceed); }
+    /// False when an ad or another exit is under way. After the whisper that completed the live event it leaves at
+    /// once, with neither the rating request nor an interstitial.
+    bool ProceedToEndLevel();
+    /// The whisper widget has opened the event's message, which comes back through ProceedToEndLevel.
+    void OnExcerptScreenOpened() { CanProceed(false); }
 
     void AnimationComplete() override;
 
@@ -31,6 +36,9 @@ public:
 
     Ref<Engine::CanvasGroup> CanvasGroup;
     Ref<::WatchAdStarsButton> WatchAdStarsButton;
+    /// Shown while the live event runs and its complete message is still to be read.
+    Ref<Object> WhisperEventSection;
+    Ref<WhispersCountButton> whisperCountButton;
     std::array<Ref<Image>, MOST_STARS> StarMarkers;
     /// Its parent carries the tally's background.
     Ref<Text> TotalStarTally;

@@ -7,6 +7,7 @@
 #include "menus/results/end_level_view_controller.h"
 #include "menus/results/infinite_end_level_view_controller.h"
 #include "story/collectibles/collectibles_meter.h"
+#include "story/live_events/whispers_count_button.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ constexpr float OFFER_Y = -150;
 constexpr Vec2 WIDE_BUTTON{620, 132};
 constexpr Vec2 OFFER_LABEL{420, 80};
 constexpr float OFFER_GAP = 16;
+
+constexpr Vec2 WHISPERS_SIZE{840, 220};
+constexpr float WHISPERS_Y = -480;
 
 Vec2 SlotAt(int index) {
     return {static_cast<float>(index - 1) * SLOT_PITCH, SLOT_Y};
@@ -226,6 +230,9 @@ InfiniteEndLevelViewController& BuildInfiniteResults(Object& root) {
         tally, "Total", Place::Centred({TALLY_SIZE.x / 2, TALLY_SIZE.y}, {TALLY_STAR_X / 2, 0}), {}, Theme::TITLE);
 
     screen.WatchAdStarsButton = BuildOffer<WatchAdStarsButton>(root, "RESULT_ALL_STARS");
+    screen.WhisperEventSection = root.Child("Whisper Event", Place::Fill());
+    screen.whisperCountButton =
+        BuildWhispersCountButton(*screen.WhisperEventSection, Place::Centred(WHISPERS_SIZE, {0, WHISPERS_Y}));
     screen.starHolder = root.Child("Star Holder", Place::Centred({0, 0}, star + Vec2(0, SCORE_Y)));
     screen.StarPrefab = {"Flying Star", BuildFlyingStar};
     return screen;

@@ -5,6 +5,7 @@
 #include "flow/progress/level_packs_model.h"
 #include "flow/screens/tabs.h"
 #include "framework/core/delayed_calls.h"
+#include "menus/infinite/infinite_screen.h"
 #include "menus/popups/pop_ups_manager.h"
 #include "menus/shell/menu_controller.h"
 #include "platform/storage/folders.h"
@@ -82,7 +83,9 @@ void LiveEventController::ShowPopup() {
 void LiveEventController::OnShowMessageButtonClicked() {
     Model->SetHasShownIntroScreen(true);
     MenuController::Instance()->HideBottomBar(true);
-    EventMessageUIController::Instance()->Show(true, [] {});
+    // Put away without playing, it leaves the tab as it found it.
+    EventMessageUIController::Instance()->Show(
+        true, [] { InfiniteScreenController::Instance()->InfiniteScreen().OnIntroductionClosed(); });
 }
 
 } // namespace Orvane::LiveEvents
