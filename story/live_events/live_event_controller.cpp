@@ -3,6 +3,7 @@
 #include "flow/config/live_event_configs.h"
 #include "flow/config/remote_config_controller.h"
 #include "flow/progress/level_packs_model.h"
+#include "flow/screens/screens_manager.h"
 #include "flow/screens/tabs.h"
 #include "framework/core/delayed_calls.h"
 #include "menus/infinite/infinite_screen.h"
@@ -48,16 +49,25 @@ void LiveEventController::StartEvent() {
     if (Model->IsEventActive() && !Model->LiveEventSaveData().ShownEventPopUp && images.IsExists() && !inTutorial) {
         Log("Showing LiveEvent Popup in this session");
         showPopupInThisSession = true;
-        OnTabShown(Tab::TabContainer::Instance()->CurrentTabType());
+        OnMenuNow();
         Log("Show completed");
         return;
     }
+    // A link that opened the game was waiting for the event to be known.
+    OnMenuNow();
     Log("Live Event Image Downloader start");
     // Without a title there is no event, and nothing to fetch pictures for.
     if (!images.IsExists() && !LiveEventModel::LiveEventConfigs().EventTitleInEnglish().empty()) {
         Log("trying to cache images");
         images.TryCacheImages();
         Log("images caches completed");
+    }
+}
+
+/// Only over the menu: during a level the popup waits for the next tab.
+void LiveEventController::OnMenuNow() {
+    if (ScreensManager::Instance()->IsCurrent(ScreenType::Menu)) {
+        OnTabShown(Tab::TabContainer::Instance()->CurrentTabType());
     }
 }
 

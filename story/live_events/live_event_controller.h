@@ -34,6 +34,7 @@ private:
     void OnEnable() override;
 
     void StartEvent();
+    void OnMenuNow();
     void OnTabShown(TabType tab);
     void ShowPopup();
     static void Log(std::string_view message);

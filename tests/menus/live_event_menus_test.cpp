@@ -107,6 +107,17 @@ TEST_F(LiveEventMenusTest, InTheTutorialOnlyALinkOpensThePopupAndThenOnAnyTab) {
     EXPECT_TRUE(InputOn());
 }
 
+// The link that opened the game came before the configuration, while the first tab was already up.
+TEST_F(LiveEventMenusTest, ALinkThatOpenedTheGameOpensThePopupOnceTheEventIsKnown) {
+    OpenMenu();
+    Announce(5);
+    Record().ShownEventPopUp = true;
+    FollowLink();
+    StartEvent();
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(Orvane::DeepLink::DeepLinkController::Instance()->Target, Orvane::DeepLink::DeepLinkTarget::None);
+}
+
 TEST_F(LiveEventMenusTest, WithoutItsPictureThePopupOpensBareAndFetchesThePictureForNextTime) {
     Platform::Http::Install<Platform::CurlHttp>();
     LoopbackServer server;
