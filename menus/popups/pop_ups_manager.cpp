@@ -1,5 +1,6 @@
 #include "menus/popups/pop_ups_manager.h"
 
+#include "menus/popups/live_event_popups.h"
 #include "menus/popups/popup_builders.h"
 
 Object& PopUpsManager::PopUpsCanvas() {
@@ -19,6 +20,12 @@ PopUp* PopUpsManager::ShowPopUp(PopUpType type) {
         break;
     case PopUpType::InfiniteUnlock:
         CurrentPopUp = &Instantiate("Popups/InfiniteUnlocked_Popup", PopUpsCanvas(), BuildInfiniteUnlockedPopUp);
+        break;
+    case PopUpType::EventClose:
+        CurrentPopUp = &Instantiate("Popups/Event_Close_Popup", PopUpsCanvas(), BuildLiveEventClosePopUp);
+        break;
+    case PopUpType::EventReward:
+        CurrentPopUp = &Instantiate("Popups/Event_Reward_Popup", PopUpsCanvas(), BuildLiveEventRewardPopUp);
         break;
     default:
         CurrentPopUp = nullptr;
