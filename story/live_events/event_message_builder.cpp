@@ -24,8 +24,8 @@ constexpr Vec2 HALF_BUTTON{400, Theme::PILL_BUTTON.y};
 constexpr float HALF_BUTTON_X = 220;
 constexpr float HINT_Y = 170;
 constexpr Vec2 HINT_SIZE{900, 70};
-constexpr float NOTICE_Y = 490;
-constexpr Vec2 NOTICE_SIZE{880, 110};
+constexpr Vec2 NOTICE_SIZE{900, 100};
+constexpr float NOTICE_PADDING = 40;
 
 constexpr float COMPLETED_TIME = 1.2f;
 
@@ -36,7 +36,7 @@ constexpr Color BAR_EDGE = Theme::INK_SOFT.WithAlpha(0.4f);
 const TextStyle LINE_STYLE{.Size = 44, .Weight = FontWeight::Regular, .LineHeight = 1.35f};
 const TextStyle DESCRIPTION_STYLE{.Size = 40, .Weight = FontWeight::Regular, .LineHeight = 1.4f};
 const TextStyle HINT_STYLE{.Size = 38, .Weight = FontWeight::Regular, .Wrap = false, .AutoSize = true};
-const TextStyle NOTICE_STYLE{.Size = 38, .Weight = FontWeight::Medium, .AutoSize = true};
+const TextStyle NOTICE_STYLE{.Size = 36, .Weight = FontWeight::Medium, .Wrap = false, .AutoSize = true};
 
 PHTextMesh& FittedText(Object& parent, std::string name, float width, const TextStyle& style, Color color) {
     PHTextMesh& label = Kit::WordsLabel(parent, std::move(name), Place::Centred({width, 0}), style, color);
@@ -110,9 +110,15 @@ void BuildControls(Object& canvas, EventMessageUIView& view, EventMessageUIContr
     view.ShareButton =
         Kit::Dress<EventMessageShareButton>(half("Share", HALF_BUTTON_X, "EVENT_MESSAGE_SHARE"), Kit::Starts::Hidden);
 
-    view.Notice =
-        Kit::WordsLabel(canvas, "Notice", Place::At(Anchor::BOTTOM, {0, NOTICE_Y}, NOTICE_SIZE), NOTICE_STYLE);
-    view.Notice->Owner().With<CanvasGroup>().SetActive(false);
+    // In the hint's place, which it covers while it is up.
+    const Place notice = Place::At(Anchor::BOTTOM, {0, HINT_Y}, NOTICE_SIZE);
+    Object& box = canvas.Child("Notice", notice)
+                      .With<Image>({.Sprite = Sprite::Rounded(NOTICE_SIZE.y / 2), .Color = Theme::PANEL})
+                      .With<CanvasGroup>();
+    Kit::Picture(box, "Edge", Place::Fill(), Sprite::Rounded(NOTICE_SIZE.y / 2, Theme::OUTLINE), Theme::GLASS_EDGE);
+    view.Notice = Kit::WordsLabel(box, "Words", Place::Fill(Margins::Sides(NOTICE_PADDING, 0)), NOTICE_STYLE);
+    view.NoticeBox = box;
+    box.SetActive(false);
 }
 
 /// Once the message is whole its title takes the lamp's colour and a light comes up behind it.

@@ -70,6 +70,7 @@ void EventMessageUIController::Show(bool fromMenu, Action onClose) {
         m_OnClose = std::move(onClose);
     }
     m_FromMenu = fromMenu;
+    m_Playing = false;
     Refresh();
 }
 
@@ -127,6 +128,10 @@ void EventMessageUIController::Hide() {
         view->Owner().SetActive(false);
         view->CanvasGroup->Interactable = false;
     }));
+    // The menu hid its bar for the screen; unless the player is on the way to a level, it comes back.
+    if (m_FromMenu && !m_Playing) {
+        MenuController::Instance()->ShowBottomBar(false);
+    }
     if (m_OnClose) {
         m_OnClose();
     }
@@ -202,6 +207,7 @@ bool EventMessageUIController::Keep(const Bitmap& picture, bool share) const {
 }
 
 void EventMessageUIController::OnPlayButtonClicked() {
+    m_Playing = true;
     InfiniteScreenController::Instance()->InfiniteScreen().InfiniteLevelButton->StartInfiniteMode();
     View->playButton->Owner().Get<Button>()->Interactable = false;
     DelayedCallsManager::WaitForSeconds(Bind(this, &EventMessageUIController::Hide), PLAY_HIDE_DELAY);
@@ -209,7 +215,6 @@ void EventMessageUIController::OnPlayButtonClicked() {
 
 void EventMessageUIController::OnDismissButtonClicked() {
     Hide();
-    MenuController::Instance()->ShowBottomBar(false);
 }
 
 void EventMessageUIController::OnBack() {

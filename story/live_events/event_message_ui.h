@@ -59,7 +59,8 @@ public:
     void SaveScreenshot();
     void SaveAndShareScreenshot();
     void OnPlayButtonClicked();
-    /// The menu's way out: hides the screen and gives the menu its bar back.
+    /// The menu's way out. Whatever hides a screen that the menu opened gives the menu its bar back, unless it
+    /// hides on the way to a level.
     void OnDismissButtonClicked();
 
     /// The back key: as the dismiss control in the menu's layout, else as the close button.
@@ -80,6 +81,7 @@ private:
 
     Action m_OnClose;
     bool m_FromMenu = false;
+    bool m_Playing = false;
     RoutineHandle m_Picture;
 };
 

@@ -75,7 +75,7 @@ void EventMessageUIView::Arrange(Layout layout, bool fromMenu) {
     background->Alpha = menu || (complete && fromMenu) ? MENU_BACKGROUND : END_BACKGROUND;
     middle->SetAnchoredPosition(layout == Layout::End ? Vec2(0, 0) : MIDDLE_RISE);
     animator->Play("Idle");
-    Notice->Owner().SetActive(false);
+    NoticeBox->SetActive(false);
 }
 
 void EventMessageUIView::SetOrnamentsShown(bool shown) {
@@ -137,7 +137,7 @@ void EventMessageUIView::HideControls() {
     m_Notice.Kill();
     for (Object* control :
          {&ShareButton->Owner(), &SaveButton->Owner(), tapToProceed.Get(), tapToClose.Get(),
-          &btnProceedPopupButton->Owner(), &btnDismissPopupButton->Owner(), &playButton->Owner(), &Notice->Owner()}) {
+          &btnProceedPopupButton->Owner(), &btnDismissPopupButton->Owner(), &playButton->Owner(), NoticeBox.Get()}) {
         if (control->ActiveSelf()) {
             control->SetActive(false);
             m_HiddenControls.emplace_back(control);
@@ -147,14 +147,14 @@ void EventMessageUIView::HideControls() {
 
 void EventMessageUIView::ShowControls() {
     for (const Ref<Object>& control : std::exchange(m_HiddenControls, {})) {
-        if (control && control.Get() != &Notice->Owner()) {
+        if (control && control.Get() != NoticeBox.Get()) {
             control->SetActive(true);
         }
     }
 }
 
 void EventMessageUIView::Notify(const std::string& text) {
-    Object& notice = Notice->Owner();
+    Object& notice = *NoticeBox;
     notice.SetActive(true);
     Notice->SetText(text);
     m_Notice.Kill();

@@ -55,8 +55,9 @@ public:
     Ref<Object> middle;
     Ref<Engine::CanvasGroup> background;
     Ref<Engine::CanvasGroup> CanvasGroup;
-    /// A line that says what became of a picture.
+    /// A line that says what became of a picture, and the box that holds it.
     Ref<PHTextMesh> Notice;
+    Ref<Object> NoticeBox;
 
     void Arrange(Layout layout, bool fromMenu);
     /// Only a complete message has its pictures; an incomplete one leaves no room for them.

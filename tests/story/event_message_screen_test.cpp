@@ -2,6 +2,8 @@
 #include "gameplay/powerups/power_ups_controller.h"
 #include "menus/popups/live_event_popups.h"
 #include "menus/popups/pop_ups_manager.h"
+#include "menus/shell/menu_bottom_bar.h"
+#include "menus/shell/menu_controller.h"
 #include "platform/platform.h"
 #include "story/live_events/event_message_ui.h"
 #include "story/live_events/live_event_controller.h"
@@ -103,6 +105,19 @@ TEST_F(EventMessageTest, EachLayoutShowsItsOwnControls) {
         Wait(0.5);
         EXPECT_FALSE(Seen(view)) << name;
     }
+}
+
+TEST_F(EventMessageTest, TheMenuGetsItsBarBackWhenTheIntroductionCloses) {
+    const MenuBottomBar& bar = *MenuController::Instance()->MenuBottomBar;
+    Collect({0});
+    LiveEventController::Instance()->OnShowMessageButtonClicked();
+    Wait(0.5);
+    EXPECT_TRUE(Record().HasShownIntroScreen);
+    EXPECT_FALSE(bar.IsShown);
+    Tap(View().btnDismissPopupButton->Owner());
+    Wait(0.5);
+    EXPECT_FALSE(Screen().IsShown());
+    EXPECT_TRUE(bar.IsShown);
 }
 
 TEST_F(EventMessageTest, TheLineFoundInThisLevelSlidesItsBarAway) {
