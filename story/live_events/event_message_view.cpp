@@ -128,8 +128,8 @@ void EventMessageUIView::SetSprite(Image& image, Sprite sprite) {
     const Vec2 native = sprite.Size();
     const Vec2 fit = ORNAMENT_BOUNDS / glm::max(native, Vec2(1));
     image.Sprite = std::move(sprite);
-    image.Owner().SetSize(native * std::min(1.0f, std::min(fit.x, fit.y)));
-    image.Owner().SetScale(ORNAMENT_SCALE);
+    // At 0.7 of its size in the layout too, which would otherwise keep room for the whole of it.
+    image.Owner().SetSize(native * std::min(1.0f, std::min(fit.x, fit.y)) * ORNAMENT_SCALE);
     Tween::To(Prop::Alpha(image), 1, FADE_TIME);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "story/live_events/event_message_ui.h"
 #include "story/live_events/live_event_controller.h"
+#include "story/live_events/live_event_image_downloader.h"
 #include "story/live_events/whisper_controller.h"
 #include "tests/story/live_event_test.h"
 
@@ -142,12 +143,18 @@ TEST_F(EventMessageTest, TheCompleteMessageCelebratesOnlyTheFirstTime) {
         return std::ranges::any_of(View().SoundPlayer->Owner().GetAll<AudioSource>(), &AudioSource::IsPlaying);
     };
     CollectAll();
+    // The top ornament has come; the bottom one has not.
+    const Platform::Path top = LiveEventImageDownloader::Instance()->TopIconLocalPath();
+    Platform::Files::Current().Replace(top, Bitmap::Blank({640, 180}).EncodePng());
     Screen().Show(false, {});
     Step();
     EXPECT_TRUE(sounding());
     EXPECT_TRUE(Record().ShownCompleteMessage);
     Wait(0.5);
     EXPECT_TRUE(Seen(*View().SaveButton) && Seen(*View().ShareButton));
+    EXPECT_EQ(View().TopIconImage->Color.a, 1);
+    EXPECT_EQ(View().TopIconImage->Owner().Size(), Vec2(448, 126));
+    EXPECT_EQ(View().BottomIconImage->Color.a, 0);
 
     Screen().Hide();
     ASSERT_TRUE(WaitUntil([&] { return !sounding(); }));
