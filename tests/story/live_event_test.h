@@ -10,6 +10,8 @@
 
 class LiveEventTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static constexpr std::string_view START = "2026-12-01 09:00:00";
     static constexpr std::string_view FINISH = "2026-12-31 21:00:00";
 
