@@ -68,7 +68,7 @@ public:
     void Settle(const std::vector<int>& covered, int revealed);
     /// Fades the picture in at 0.7 of its size, within bounds; with none, fades the image out.
     void SetSprite(Image& image, Sprite sprite);
-    /// The controls that are not part of the picture go, for one frame; ShowControls brings back what was there.
+    /// The controls, which are not part of the picture, go while it is taken; ShowControls brings back what was there.
     void HideControls();
     void ShowControls();
     void Notify(const std::string& text);
