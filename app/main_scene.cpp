@@ -38,6 +38,7 @@
 #include "story/collectibles/collectibles_builders.h"
 #include "story/collectibles/collectibles_model.h"
 #include "story/dialogue/dialogue_builder.h"
+#include "story/live_events/event_message_builder.h"
 #include "story/live_events/live_event_controller.h"
 #include "story/live_events/live_event_image_downloader.h"
 #include "story/live_events/whisper_controller.h"
@@ -111,6 +112,7 @@ void BuildMainScene(Object& root) {
     BuildPopUpsCanvas(root);
     BuildScreens(root);
     BuildPolaroidsScreen(root);
+    BuildEventMessageScreen(root);
     BuildRatingScreen(root);
     if (Application::IsDeveloper()) {
         root.Child("Frame Rate").Add<PorthavenGames::FPSDisplay>().showOnWindowsEditor = true;

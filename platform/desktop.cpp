@@ -69,6 +69,8 @@ Desktop::Desktop(const DesktopOptions& options)
     Preferences::Install<FilePreferences>(options.DataFolder);
     Locale::Install(Locale::OfDesktop());
     Browser::Install<DesktopBrowser>();
+    Clipboard::Install<DesktopClipboard>();
+    Gallery::Install().Root = PicturesFolder();
     Http::Install<CurlHttp>();
     Reachability::Install<DesktopReachability>();
     GameServices::Install<FolderGameServices>();

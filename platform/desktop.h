@@ -1,6 +1,6 @@
 #pragma once
-// The platform of a real run: the disk, the network, the player's locale and browser, the desktop's notifications, the
-// links handed over by a second start, and the log file.
+// The platform of a real run: the disk, the network, the player's locale, browser, clipboard and pictures folder, the
+// desktop's notifications, the links handed over by a second start, and the log file.
 
 #include "platform/device/deep_links.h"
 #include "platform/device/log_file.h"

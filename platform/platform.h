@@ -4,7 +4,9 @@
 
 #include "platform/ads/ad_mediation.h"
 #include "platform/device/browser.h"
+#include "platform/device/clipboard.h"
 #include "platform/device/deep_links.h"
+#include "platform/device/gallery.h"
 #include "platform/device/haptics.h"
 #include "platform/device/locale.h"
 #include "platform/device/permissions.h"

@@ -18,10 +18,11 @@ struct LiveEventSaveData {
     int DayLevelCount = 0;
     int LastWhisperCollectedOnLevel = 0;
     bool HasShownIntroScreen = false;
+    bool RewardsGranted = false; ///< the completed message's rewards, which an event pays once
 
     RECORD_FIELDS(Title, ExcerptsCollected, EventStartDateTime, HasCompleted, ShownEventPopUp, ShownCompleteMessage,
                   TotalWhispersCollected, LastDatePlayed, DayLevelCount, LastWhisperCollectedOnLevel,
-                  HasShownIntroScreen)
+                  HasShownIntroScreen, RewardsGranted)
 
     static std::optional<LocalTime> GetDateTime(std::string_view text) { return ParseLocalTime(text); }
 

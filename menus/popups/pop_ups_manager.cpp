@@ -1,6 +1,7 @@
 #include "menus/popups/pop_ups_manager.h"
 
 #include "menus/popups/live_event_begin_popup.h"
+#include "menus/popups/live_event_popups.h"
 #include "menus/popups/popup_builders.h"
 
 Object& PopUpsManager::PopUpsCanvas() {
@@ -23,6 +24,12 @@ PopUp* PopUpsManager::ShowPopUp(PopUpType type) {
         break;
     case PopUpType::EventBegin:
         CurrentPopUp = &Instantiate("Popups/Event_Begin_Popup", PopUpsCanvas(), BuildLiveEventBeginPopUp);
+        break;
+    case PopUpType::EventClose:
+        CurrentPopUp = &Instantiate("Popups/Event_Close_Popup", PopUpsCanvas(), BuildLiveEventClosePopUp);
+        break;
+    case PopUpType::EventReward:
+        CurrentPopUp = &Instantiate("Popups/Event_Reward_Popup", PopUpsCanvas(), BuildLiveEventRewardPopUp);
         break;
     default:
         CurrentPopUp = nullptr;

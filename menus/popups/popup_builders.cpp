@@ -2,6 +2,7 @@
 
 #include "framework/ui/controls.h"
 #include "menus/popups/pop_ups_manager.h"
+#include "menus/popups/popup_pieces.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr float UPPER_BUTTON_Y = 230;
 const Place TITLE_PLACE = Place::Band(Anchor::TOP, TITLE_Y, TITLE_HEIGHT, SIDE);
 const Place WORDS_PLACE = Place::Band(Anchor::TOP, WORDS_Y, WORDS_HEIGHT, SIDE);
 
+} // namespace
+
 Object& BuildFrame(MenuPopUp& popup, float height, Sprite icon) {
     const auto [panel, elements] = Kit::Popup(popup, height, std::move(icon));
     popup.m_ElementsAnimator = elements;
@@ -35,6 +38,8 @@ Button& BuildAnswer(Object& panel, std::string name, float y, std::string code, 
     Kit::Dress(button);
     return button;
 }
+
+namespace {
 
 /// Its strings are `code` followed by _TITLE, _WORDS, _CONFIRM and _CANCEL.
 template <class T>

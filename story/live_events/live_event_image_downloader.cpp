@@ -3,24 +3,11 @@
 #include "flow/config/live_event_configs.h"
 #include "flow/data/persistent_data.h"
 #include "platform/platform.h"
+#include "platform/storage/file_names.h"
 
 namespace {
 
 constexpr std::string_view EXTENSION = ".png";
-
-bool IsControl(unsigned char c) {
-    return c < 0x20 || c == 0x7F;
-}
-
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-/// U+0080 to U+009F, which UTF-8 writes as C2 80 to C2 9F.
-bool IsWideControl(std::string_view text, std::size_t at) {
-    return static_cast<unsigned char>(text[at]) == 0xC2 && at + 1 < text.size() &&
-           static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
-}
 
 Platform::Path DataFolder() {
     return Platform::Folders::Current().Data;
@@ -29,30 +16,9 @@ Platform::Path DataFolder() {
 } // namespace
 
 std::string LiveEventImageDownloader::EventTitleForSave(std::string_view title) {
-    std::string name;
-    for (std::size_t at = 0; at < title.size(); ++at) {
-        const char c = title[at];
-        if (IsWideControl(title, at)) {
-            name += '_';
-            ++at;
-        } else if (c == ' ' || c == '/' || c == '\\' || IsControl(static_cast<unsigned char>(c))) {
-            name += '_';
-        } else {
-            name += c;
-        }
-    }
-    // A leading dot hides the folder, and "." and ".." are not folders of their own.
-    for (std::size_t at = 0; at < name.size() && name[at] == '.'; ++at) {
-        name[at] = '_';
-    }
-    if (name.size() > MAX_FOLDER_NAME) {
-        std::size_t end = MAX_FOLDER_NAME;
-        while (end > 0 && IsContinuation(static_cast<unsigned char>(name[end]))) {
-            --end;
-        }
-        name.resize(end);
-    }
-    return name.empty() ? "_" : name;
+    std::string name(title);
+    std::ranges::replace(name, ' ', '_');
+    return Platform::PlainFileName(name, MAX_FOLDER_NAME);
 }
 
 Platform::Path LiveEventImageDownloader::LocalPath(std::string_view kind) const {

@@ -70,6 +70,7 @@ void LiveEventModel::ResetForNewEvent() {
     record.ShownCompleteMessage = false;
     record.ShownEventPopUp = false;
     record.HasShownIntroScreen = false;
+    record.RewardsGranted = false;
     record.ExcerptsCollected.clear();
     PlayerSave().SetTotalWhisperCollected(0);
     PlayerSave().SaveToCloud();

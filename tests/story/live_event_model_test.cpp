@@ -1,9 +1,5 @@
-#include "flow/config/live_event_configs.h"
-#include "flow/data/persistent_data.h"
-#include "flow/save/player_save.h"
-#include "framework/core/local_time.h"
 #include "story/live_events/live_event_controller.h"
-#include "tests/player/game_test.h"
+#include "tests/story/live_event_test.h"
 
 using namespace std::chrono_literals;
 using Orvane::LiveEvents::LiveEventModel;
@@ -13,10 +9,7 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr std::string_view START = "2026-12-01 09:00:00";
-constexpr std::string_view FINISH = "2026-12-31 21:00:00";
-
-class LiveEventModelTest : public GameTest {
+class LiveEventModelTest : public LiveEventTest {
 protected:
     LiveEventModelTest() {
         Start();
@@ -24,25 +17,7 @@ protected:
         ClockAt(START);
     }
 
-    static void Announce(const std::string& title, int excerpts, std::string_view start, std::string_view finish) {
-        LiveEventConfigs& config = *PersistentData::LiveEventConfigs();
-        config.LocalizedEventTitles = {{"en", title}};
-        config.LocalizedExcerpts.clear();
-        for (int i = 0; i < excerpts; ++i) {
-            config.LocalizedExcerpts.push_back({{{"en", fmt::format("{0} line {1}", title, i)}}});
-        }
-        config.EventStartDate = start;
-        config.EventFinishDate = finish;
-    }
-
-    static void ClockAt(std::string_view local) {
-        const LocalTime when = *ParseLocalTime(local);
-        const auto offset = ToLocalTime(Clock::Wall()).time_since_epoch() - Clock::Wall().time_since_epoch();
-        Clock::SimulateWall(WallTime(std::chrono::duration_cast<WallTime::duration>(when.time_since_epoch() - offset)));
-    }
-
     static LiveEventModel& Model() { return *LiveEventController::Instance()->Model; }
-    static LiveEventSaveData& Record() { return PlayerSave::Instance()->LiveEventSaveData(); }
 };
 
 TEST_F(LiveEventModelTest, ExcerptsLeftBelongToTheRecordsEvent) {
