@@ -5,6 +5,7 @@
 #include "flow/progress/infinite_level_model.h"
 #include "framework/ui/controls.h"
 #include "gameplay/input/input_manager.h"
+#include "menus/popups/popup_pieces.h"
 #include "menus/shell/menu_controller.h"
 #include "story/live_events/live_event_image_downloader.h"
 
@@ -42,13 +43,6 @@ Image& BuildPicture(Object& panel) {
     Image& picture = window.Child("Background", Place::Fill()).Add<Image>({.Fit = Fit::Cover});
     Kit::Picture(window, "Edge", Place::Fill(), Sprite::Rounded(PICTURE_CORNER, Theme::OUTLINE), Theme::GLASS_EDGE);
     return picture;
-}
-
-Button& BuildAnswer(Object& panel, std::string name, float y, std::string code, Kit::Emphasis emphasis) {
-    Button& button = Kit::LocalizedPillButton(
-        panel, std::move(name), Place::Pinned(Anchor::BOTTOM, {0, y}, Theme::PILL_BUTTON), std::move(code), emphasis);
-    Kit::Dress(button);
-    return button;
 }
 
 /// What is said to a player who can, or cannot yet, play infinite mode.

@@ -222,8 +222,7 @@ TEST_F(LiveEventMenusTest, TheFirstPlayOpensTheIntroductionAndPuttingItAwayGives
     EXPECT_FALSE(Tab().CanvasGroup->Interactable);
     EXPECT_FALSE(MenuBottomBar::Instance()->IsShown);
 
-    // What the message screen runs when it is put away from the menu.
-    Tab().OnIntroductionClosed();
+    TapAndSettle("Dismiss");
     Wait(1);
     EXPECT_TRUE(Tab().CanvasGroup->Interactable);
     EXPECT_TRUE(MenuBottomBar::Instance()->IsShown);

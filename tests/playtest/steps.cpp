@@ -16,6 +16,7 @@ namespace {
 /// For a result screen to count up, or a page of the menu to come to rest.
 constexpr double LOOK_TIME = 3;
 constexpr double STORY_END_TIME = 14;
+constexpr std::string_view EVENT_PLAY = "Event Message Screen/Play";
 
 } // namespace
 
@@ -48,6 +49,18 @@ void PassConsent(Playtest& test) {
     test.Shot("consent");
     test.TapOn("Play");
     test.WaitFor("the main scene", [] { return Scenes::IsLoaded("MainScene"); });
+}
+
+void PassEventIntroduction(Playtest& test, const LevelID& level) {
+    test.WaitFor("level " + NameOf(level) + " or the live event's message", [&] {
+        const LevelManager* levels = LevelManager::Existing();
+        return (levels && levels->CurrentLevelIDT == level) || Playtest::FindPressable(EVENT_PLAY);
+    });
+    if (Playtest::FindPressable(EVENT_PLAY)) {
+        Look(test, "event-introduction");
+        test.Tally("introductions read");
+        test.TapOn(EVENT_PLAY);
+    }
 }
 
 void ReachBoard(Playtest& test, const LevelID& level) {
@@ -128,6 +141,7 @@ void PlayInfiniteLevel(Playtest& test) {
     Look(test, "infinite");
     const LevelID next{std::string(LevelID::INFINITE_KEY), InfiniteLevelModel::Instance()->CurrentLevel().Number};
     test.TapOn("Play Infinite");
+    PassEventIntroduction(test, next);
     Win(test, next);
     test.WaitFor("the star tally", [] { return Playtest::FindPressable("Proceed"); });
     Look(test, "stars");

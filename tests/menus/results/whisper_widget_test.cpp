@@ -95,8 +95,8 @@ TEST_F(WhisperWidgetTest, TheTapHintPointsAtTheWidgetUntilItIsFirstUsed) {
         EXPECT_FALSE(Widget().TapFTUE);
         EXPECT_TRUE(PlayerSave::Instance()->LiveEventFTUE());
         EXPECT_FALSE(InfiniteEndLevelViewController::Instance()->CanvasGroup->Interactable);
-        InfiniteEndLevelViewController::Instance()->ProceedToEndLevel();
-        Wait(1);
+        Tap(Named("Proceed"));
+        Wait(2);
     }
 }
 
