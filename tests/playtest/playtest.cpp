@@ -3,6 +3,8 @@
 #include "app/game.h"
 #include "engine/ui/showing.h"
 #include "platform/device/browser.h"
+#include "platform/device/clipboard.h"
+#include "platform/device/gallery.h"
 #include "services/ads/desktop_ads.h"
 
 namespace {
@@ -55,6 +57,9 @@ void Playtest::Start(const Action& prepare) {
     host.SimulatedStart = m_Date;
     m_Stage.emplace(std::move(host));
     Platform::Desktop::Install(Options.Game.Desktop);
+    // What the game gives the player to keep stays in the run's own folder and memory.
+    Platform::Gallery::Current().Root = Scratch.Path / "pictures";
+    Platform::Clipboard::Install();
     Platform::Browser::Install();
     Platform::AdMediation::Install<DesktopAds>(DesktopAds::Pace::InStep);
     if (prepare) {
