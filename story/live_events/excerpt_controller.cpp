@@ -1,0 +1,65 @@
+#include "story/live_events/excerpt_controller.h"
+
+#include "flow/data/persistent_data.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/sound/audio_consts.h"
+
+namespace Orvane::LiveEvents {
+
+void ExcerptView::ShowMessage(const std::string& message) {
+    UseReadingDirection();
+    Animator->SetTrigger(OPEN);
+    ExcerptText->SetText(message);
+    FadeTo(1);
+    FitWidth();
+    if (SoundPlayer && LiveEventSoundData) {
+        SoundPlayer->Play(LiveEventSoundData->GetSound(AudioConsts::EXCERPTS_REVEAL));
+    }
+    m_Stay.Kill();
+    m_Stay = Tween::Sequence(this).AppendWait(Duration).AppendCall(Bind(this, &ExcerptView::HideMessage));
+}
+
+/// The text settings name the font that Arabic is written in; the label's twin, if it has one, follows the label.
+void ExcerptView::UseReadingDirection() {
+    const std::string& language = LocalizationManager::Language();
+    if (language != Languages::ARABIC) {
+        return;
+    }
+    Text& label = ExcerptText->Plain();
+    if (FontPtr font = PersistentData::PHTextMeshSettings()->GetRTLFontAsset(language)) {
+        label.Style.Font = std::move(font);
+    }
+    label.Style.RightToLeft = true;
+}
+
+/// The text fills the box less the padding, so a text too long for the widest box wraps inside it.
+void ExcerptView::FitWidth() {
+    const float text = std::ceil(ExcerptText->Plain().PreferredSize(0).value_or(Vec2(0, 0)).x);
+    float width = text + PADDING;
+    if (MaxWidth > 0) {
+        width = std::min(width, MaxWidth);
+    }
+    RectTransform->SetSizeDelta({width, RectTransform->SizeDelta().y});
+}
+
+Tween ExcerptView::FadeTo(float alpha) {
+    m_Fade.Kill();
+    if (alpha == 0) {
+        m_Stay.Kill();
+    }
+    m_Fade = Tween::To(Prop::Field(*CanvasGroup, &CanvasGroup::Alpha), alpha, FADE_TIME).SetEase(Ease::InOutSine);
+    return m_Fade;
+}
+
+/// The box goes with the screen it is on, and is not there when that comes back.
+void ExcerptView::OnDisable() {
+    m_Fade.Kill();
+    m_Stay.Kill();
+    CanvasGroup->Alpha = 0;
+}
+
+Vec2 ExcerptController::ExcertPositionFor(const Object& other) const {
+    return EventSystem::ScreenToWorld(other, EventSystem::WorldToScreen(*View->RectTransform, ExcertPosition()));
+}
+
+} // namespace Orvane::LiveEvents
