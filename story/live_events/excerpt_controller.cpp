@@ -1,13 +1,10 @@
 #include "story/live_events/excerpt_controller.h"
 
-#include "flow/data/persistent_data.h"
-#include "framework/localization/localization_manager.h"
 #include "framework/sound/audio_consts.h"
 
 namespace Orvane::LiveEvents {
 
 void ExcerptView::ShowMessage(const std::string& message) {
-    UseReadingDirection();
     Animator->SetTrigger(OPEN);
     ExcerptText->SetText(message);
     FadeTo(1);
@@ -17,19 +14,6 @@ void ExcerptView::ShowMessage(const std::string& message) {
     }
     m_Stay.Kill();
     m_Stay = Tween::Sequence(this).AppendWait(Duration).AppendCall(Bind(this, &ExcerptView::HideMessage));
-}
-
-/// The text settings name the font that Arabic is written in; the label's twin, if it has one, follows the label.
-void ExcerptView::UseReadingDirection() {
-    const std::string& language = LocalizationManager::Language();
-    if (language != Languages::ARABIC) {
-        return;
-    }
-    Text& label = ExcerptText->Plain();
-    if (FontPtr font = PersistentData::PHTextMeshSettings()->GetRTLFontAsset(language)) {
-        label.Style.Font = std::move(font);
-    }
-    label.Style.RightToLeft = true;
 }
 
 /// The text fills the box less the padding, so a text too long for the widest box wraps inside it.

@@ -15,7 +15,8 @@ public:
     /// Added to the text's own width, half on each side.
     static constexpr float PADDING = 100;
 
-    /// It fills the box, less half the padding on each side.
+    /// It fills the box, less half the padding on each side. In a right-to-left language it is drawn by its twin, in
+    /// the font that the text settings give that language.
     Ref<PHTextMesh> ExcerptText;
     /// Its box.
     Ref<Object> RectTransform;
@@ -34,7 +35,6 @@ public:
 private:
     void OnDisable() override;
 
-    void UseReadingDirection();
     void FitWidth();
     Tween FadeTo(float alpha);
 

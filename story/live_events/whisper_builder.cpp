@@ -18,6 +18,8 @@ constexpr int EXCERPT_ORDER = Theme::HUD + 1;
 constexpr Color WISP = Color::Hex(0xE6F2FF).WithAlpha(0.9f);
 constexpr Color HALO = Color::Hex(0xA8D4FF).WithAlpha(0.3f);
 constexpr Color SPARKS = Color::Hex(0xCFE6FF);
+/// The box holds what the player has just caught, so it is edged with the lamp's light.
+constexpr Color BOX_EDGE = Theme::LAMP.WithAlpha(0.55f);
 
 /// The picture's head lies this far ahead of its centre, and is where the figure is held and turned.
 constexpr Vec2 WISP_SIZE{180, 90};
@@ -149,14 +151,16 @@ WhisperView& BuildWhisper(Object& root) {
     return view;
 }
 
-ExcerptController& BuildExcerptBox(Object& visuals) {
-    Object& canvas = Kit::OverlayCanvas(visuals, "Excerpt Canvas", EXCERPT_ORDER);
+} // namespace
+
+ExcerptController& BuildExcerptBox(Object& parent) {
+    Object& canvas = Kit::OverlayCanvas(parent, "Excerpt Canvas", EXCERPT_ORDER);
     auto& controller = canvas.Add<ExcerptController>();
     const Place place = Place::Pinned(Anchor::TOP, {0, -BOX_TOP}, {BOX_LEAST_WIDTH, BOX_HEIGHT});
     Button& button = Kit::BareButton(canvas, "Excerpt Box", place);
     button.OnClick.Add(&controller, &ExcerptController::OnClick);
     Object& box = button.Owner();
-    Kit::Panel(*button.Face, "Panel", Place::Fill());
+    Kit::Panel(*button.Face, "Panel", Place::Fill()).Find("Edge")->Get<Image>()->Color = BOX_EDGE;
 
     auto& view = box.Add<ExcerptView>();
     const Margins padding = Margins::Sides(ExcerptView::PADDING / 2, 0);
@@ -175,8 +179,6 @@ ExcerptController& BuildExcerptBox(Object& visuals) {
     controller.View = view;
     return controller;
 }
-
-} // namespace
 
 void BuildWhispers(Object& visuals, Camera& camera, WhisperController& controller) {
     Object& sky = Kit::CameraCanvas(visuals, "Whisper Canvas", camera, WHISPER_ORDER);
