@@ -45,7 +45,9 @@ void WhisperController::OnEnable() {
     Listen(GameManager::OnLevelComplete, &WhisperController::OnLevelComplete);
 }
 
+/// A level can replace another in mid-flight, from the developer's navigator or a newer save.
 void WhisperController::OnLoadGameplay(const LevelID&) {
+    PutAway();
     Rules().OnLevelStarted();
     m_Spawn.Stop();
     if (Model->IsEventActive() && PersistentData::IsInfiniteLevel()) {

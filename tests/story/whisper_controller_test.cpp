@@ -166,4 +166,13 @@ TEST_F(WhisperControllerTest, GoingHomeTakesTheWhisperAwayAndCallsOffTheNext) {
     EXPECT_FALSE(Model().WhisperSpawned);
 }
 
+TEST_F(WhisperControllerTest, ALevelThatReplacesAnotherInMidFlightTakesItsWhisperAway) {
+    PlayInfinite();
+    WhisperView& whisper = NextWhisper();
+    GameManager::Instance()->LoadGameplay({"Infinite_1", 5});
+    EXPECT_TRUE(whisper.Hidden);
+    EXPECT_FALSE(whisper.TouchTarget->Enabled());
+    NextWhisper();
+}
+
 } // namespace
