@@ -3,6 +3,11 @@
 #include "framework/sound/audio_consts.h"
 
 namespace Orvane::LiveEvents {
+namespace {
+
+constexpr float WRAPPING_ROOM = 1.12f;
+
+} // namespace
 
 void ExcerptView::ShowMessage(const std::string& message) {
     Animator->SetTrigger(OPEN);
@@ -16,12 +21,14 @@ void ExcerptView::ShowMessage(const std::string& message) {
     m_Stay = Tween::Sequence(this).AppendWait(Duration).AppendCall(Bind(this, &ExcerptView::HideMessage));
 }
 
-/// The text fills the box less the padding, so a text too long for the widest box wraps inside it.
+/// The text fills the box less the padding. One too long for the widest box is given lines of about even length, with
+/// room for the words to fall where they will.
 void ExcerptView::FitWidth() {
     const float text = std::ceil(ExcerptText->Plain().PreferredSize(0).value_or(Vec2(0, 0)).x);
     float width = text + PADDING;
-    if (MaxWidth > 0) {
-        width = std::min(width, MaxWidth);
+    if (MaxWidth > PADDING && width > MaxWidth) {
+        const float lines = std::ceil(text / (MaxWidth - PADDING));
+        width = std::min(MaxWidth, text / lines * WRAPPING_ROOM + PADDING);
     }
     RectTransform->SetSizeDelta({width, RectTransform->SizeDelta().y});
 }

@@ -21,10 +21,14 @@ TEST_F(WhisperExcerptTest, TheBoxFitsItsTextAndWrapsOnlyWhatTheScreenCannotHold)
     Step();
     EXPECT_EQ(box.ExcerptText->Plain().LineCount(), 1);
 
-    box.ShowMessage("Light them for each other, and for the ones who come after you, not for me.");
-    EXPECT_FLOAT_EQ(box.RectTransform->Size().x, box.MaxWidth);
-    Step();
-    EXPECT_EQ(box.ExcerptText->Plain().LineCount(), 2);
+    for (const char* longer : {"I am not far. Only further up, where the lamps are new.",
+                               "Light them for each other, for the ones who come after you, and never for me."}) {
+        box.ShowMessage(longer);
+        EXPECT_LE(box.RectTransform->Size().x, box.MaxWidth);
+        Step();
+        EXPECT_EQ(box.ExcerptText->Plain().LineCount(), 2) << longer;
+        EXPECT_FALSE(box.ExcerptText->Plain().Overflows()) << longer;
+    }
 }
 
 TEST_F(WhisperExcerptTest, ArabicIsSetInItsOwnFontFromRightToLeft) {
