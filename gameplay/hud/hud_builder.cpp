@@ -71,16 +71,19 @@ void BuildBottomRow(InGameUI& hud, Object& board) {
     hud.PowerCompassBtn = BuildCompassButton(powers, {POWERS_APART / 2, 0});
 }
 
-/// Whispers at once, all the message but one excerpt, and the whole message.
 void BuildEventKeys(Object& navigator) {
-    const std::pair<Sprite, Action> keys[] = {
-        {"effects/whisper", [] { WhisperController::Instance()->InstaSpawn(); }},
-        {"icons/book", [] { LiveEventController::Instance()->CollectRandomExcerpts(); }},
-        {"icons/check", [] { WhisperController::Instance()->CollectNeededWhispers(); }},
+    const struct {
+        const char* Name;
+        Sprite Icon;
+        Action Press;
+    } keys[] = {
+        {"Whisper Now", "effects/whisper", [] { WhisperController::Instance()->InstaSpawn(); }},
+        {"All But One Excerpt", "icons/book", [] { LiveEventController::Instance()->CollectRandomExcerpts(); }},
+        {"Whole Message", "icons/check", [] { WhisperController::Instance()->CollectNeededWhispers(); }},
     };
     Vec2 offset = EVENT_KEYS;
-    for (const auto& [icon, press] : keys) {
-        Kit::RoundButton(navigator, "Event Key", Anchor::BOTTOM_RIGHT, offset, icon, NAVIGATOR_BUTTON)
+    for (const auto& [name, icon, press] : keys) {
+        Kit::RoundButton(navigator, name, Anchor::BOTTOM_RIGHT, offset, icon, NAVIGATOR_BUTTON)
             .OnClick.Add(&navigator, press);
         offset.x -= EVENT_KEYS_APART;
     }

@@ -26,7 +26,7 @@ constexpr std::string_view TITLE = "Lantern Walk";
 /// to bring a whisper, a second or two in.
 class WhisperControllerTest : public GameTest {
 protected:
-    WhisperControllerTest() {
+    explicit WhisperControllerTest(HostOptions options = DefaultOptions()) : GameTest(std::move(options)) {
         Start();
         Player.WaitForBoard();
         LiveEventConfigs& event = *PersistentData::LiveEventConfigs();
@@ -173,6 +173,33 @@ TEST_F(WhisperControllerTest, ALevelThatReplacesAnotherInMidFlightTakesItsWhispe
     EXPECT_TRUE(whisper.Hidden);
     EXPECT_FALSE(whisper.TouchTarget->Enabled());
     NextWhisper();
+}
+
+class WhisperKeysTest : public WhisperControllerTest {
+protected:
+    WhisperKeysTest() : WhisperControllerTest(Developer()) {}
+
+    static HostOptions Developer() {
+        HostOptions options = DefaultOptions();
+        options.Developer = true;
+        return options;
+    }
+    void Press(std::string_view key) { Tap(Named(key)); }
+};
+
+TEST_F(WhisperKeysTest, TheDevelopersKeysBringAWhisperAndFillTheMessage) {
+    PersistentData::WhisperControllerConfigs()->maxWhispersPerLevel = 0;
+    PlayInfinite();
+    Wait(3);
+    ASSERT_FALSE(Model().WhisperSpawned);
+    Press("Whisper Now");
+    NextWhisper();
+
+    Press("All But One Excerpt");
+    EXPECT_EQ(Model().ExcerptsToBeCollected().size(), 1U);
+    Press("Whole Message");
+    EXPECT_TRUE(Record().HasCompleted);
+    EXPECT_EQ(Record().TotalWhispersCollected, 3);
 }
 
 } // namespace
