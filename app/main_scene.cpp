@@ -41,6 +41,7 @@
 #include "story/live_events/event_message_builder.h"
 #include "story/live_events/live_event_controller.h"
 #include "story/live_events/live_event_image_downloader.h"
+#include "story/live_events/whisper_builder.h"
 #include "story/live_events/whisper_controller.h"
 #include "story/log/log_builder.h"
 
@@ -87,6 +88,7 @@ void BuildScreens(Object& root) {
     Camera& camera = *game.GetInChildren<Camera>();
     game.Add<Orvane::Tab::GameplayScreen>().Camera = camera;
     BuildDialogue(game, camera);
+    BuildWhispers(*game.Find("Game Visuals"), camera, *root.GetInChildren<WhisperController>(Search::All));
     BuildStoryLog(game);
     BuildResultScreens(game, camera);
     BuildMenuScreen(root);

@@ -6,6 +6,8 @@
 #include "gameplay/control/movement_controller.h"
 #include "gameplay/input/input_manager.h"
 #include "gameplay/line/line_controller.h"
+#include "story/live_events/whisper_controller.h"
+#include "story/live_events/whisper_view.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ void GameplayController::StartTouch() {
         return;
     }
     if (IsMouseOverWhisper()) {
+        WhisperController::Instance()->OnClick();
         return;
     }
     // The last release's glide would otherwise go on pulling at the line under the new touch.
@@ -163,8 +166,9 @@ void GameplayController::LetGo() {
 }
 
 bool GameplayController::IsMouseOverWhisper() const {
-    return std::ranges::any_of(EventSystem::RaycastAll(InputManager->GetInputPosition()),
-                               [](const RayHit& hit) { return hit.Target->Tag == WHISPER_TAG; });
+    return std::ranges::any_of(EventSystem::RaycastAll(InputManager->GetInputPosition()), [](const RayHit& hit) {
+        return hit.Target->Tag == WHISPER_TAG && hit.Target->GetInParents<WhisperView>();
+    });
 }
 
 bool GameplayController::IsMouseOverNode() {

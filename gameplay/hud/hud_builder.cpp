@@ -6,6 +6,8 @@
 #include "gameplay/mood/mood_materials.h"
 #include "gameplay/powerups/power_up_builders.h"
 #include "services/social/social_buttons.h"
+#include "story/live_events/live_event_controller.h"
+#include "story/live_events/whisper_controller.h"
 #include "story/log/story_log.h"
 
 namespace {
@@ -22,6 +24,9 @@ constexpr float POWERS_APART = 168;
 
 constexpr float NAVIGATOR_REACH = 240;
 constexpr float NAVIGATOR_BUTTON = 72;
+/// The live event's keys stand in a row in the corner that the bottom row leaves free.
+constexpr Vec2 EVENT_KEYS{-80, BOTTOM_INSET.y};
+constexpr float EVENT_KEYS_APART = 120;
 
 /// Gives an image the material that is kept in the colours of the sky.
 class SkyShade final : public Component {
@@ -66,10 +71,28 @@ void BuildBottomRow(InGameUI& hud, Object& board) {
     hud.PowerCompassBtn = BuildCompassButton(powers, {POWERS_APART / 2, 0});
 }
 
+void BuildEventKeys(Object& navigator) {
+    const struct {
+        const char* Name;
+        Sprite Icon;
+        Action Press;
+    } keys[] = {
+        {"Whisper Now", "effects/whisper", [] { WhisperController::Instance()->InstaSpawn(); }},
+        {"All But One Excerpt", "icons/book", [] { LiveEventController::Instance()->CollectRandomExcerpts(); }},
+        {"Whole Message", "icons/check", [] { WhisperController::Instance()->CollectNeededWhispers(); }},
+    };
+    Vec2 offset = EVENT_KEYS;
+    for (const auto& [name, icon, press] : keys) {
+        Kit::RoundButton(navigator, name, Anchor::BOTTOM_RIGHT, offset, icon, NAVIGATOR_BUTTON)
+            .OnClick.Add(&navigator, press);
+        offset.x -= EVENT_KEYS_APART;
+    }
+}
+
 void BuildLevelNavigator(InGameUI& hud) {
-    Object& navigator = hud.Owner().Child("Level Navigator", Place::At(Anchor::TOP, {0, -INSET.y}));
+    Object& navigator = hud.Owner().Child("Level Navigator", Place::Fill());
     const auto arrow = [&](std::string name, float side, void (InGameUI::*onUp)()) {
-        Button& button = Kit::RoundButton(navigator, std::move(name), Anchor::CENTRE, {side * NAVIGATOR_REACH, 0},
+        Button& button = Kit::RoundButton(navigator, std::move(name), Anchor::TOP, {side * NAVIGATOR_REACH, -INSET.y},
                                           "icons/chevron", NAVIGATOR_BUTTON);
         button.Face->Find("Icon")->SetScale({side, 1});
         button.OnDown.Add(&hud, &InGameUI::OnPointerDown);
@@ -77,6 +100,7 @@ void BuildLevelNavigator(InGameUI& hud) {
     };
     arrow("Previous Level", -1, &InGameUI::OnPreviousPointerUp);
     arrow("Next Level", 1, &InGameUI::OnNextPointerUp);
+    BuildEventKeys(navigator);
     hud.LevelNavigator = navigator;
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/haptics/haptics_controller.h"
 #include "gameplay/level/level_manager.h"
 #include "story/dialogue/dialogue_controller.h"
+#include "story/live_events/whisper_controller.h"
 #include "story/log/log_screen.h"
 #include "story/log/story_log.h"
 
@@ -165,6 +166,7 @@ void InGameUI::OnHomePressed() {
     } else {
         GameManager->LoadLevelSelector(CurrentLevelID(), false);
     }
+    WhisperController::Instance()->StopWhisperSpawnCoroutine();
 }
 
 void InGameUI::OnEndLevelHomePressed() {

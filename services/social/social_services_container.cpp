@@ -11,6 +11,7 @@
 #include "services/social/social_service.h"
 #include "story/collectibles/collectibles_model.h"
 #include "story/collectibles/collectibles_screens.h"
+#include "story/live_events/whisper_controller.h"
 
 #include <map>
 
@@ -88,6 +89,7 @@ Save::PlayerSave& SocialServicesContainer::PlayerSave() {
 void SocialServicesContainer::OnEnable() {
     Listen(GameManager::OnLevelComplete, &SocialServicesContainer::LevelComplete);
     Listen(CollectiblesController::OnPolaroidCompleted, &SocialServicesContainer::PolaroidCompleted);
+    Listen(WhisperController::Instance()->OnCollected, &SocialServicesContainer::WhisperCollected);
 }
 
 void SocialServicesContainer::Initialize() {
