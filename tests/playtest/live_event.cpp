@@ -1,3 +1,6 @@
+#include "flow/progress/infinite_level_model.h"
+#include "flow/save/player_save.h"
+#include "platform/device/clipboard.h"
 #include "platform/storage/files.h"
 #include "story/live_events/live_event_image_downloader.h"
 #include "tests/playtest/steps.h"
@@ -14,6 +17,15 @@ constexpr std::string_view EXAMPLE_SERVER = "http://127.0.0.1:8765/";
 constexpr std::string_view EXAMPLE_FOLDER = "A_Letter_on_the_Wind";
 /// Over the bound of 4096 x 4096 that a picture may have, and small on the wire.
 constexpr Int2 HUGE_PICTURE{4097, 4097};
+constexpr std::string_view EXAMPLE_TITLE = "A Letter on the Wind";
+constexpr int EXAMPLE_EXCERPTS = 10;
+constexpr int EXAMPLE_COMPASSES = 3;
+constexpr int EXAMPLE_OVERLOADS = 2;
+/// Enough levels for every excerpt, with a level of rest after each catch and a few whispers that got away.
+constexpr int MOST_EVENT_LEVELS = 40;
+/// The longest wait for a whisper, and then for the flight to the box and its first second there.
+constexpr double WHISPER_PATIENCE = 14;
+constexpr double FLIGHT_TIME = 2;
 /// Long enough for the picture's header, too short for its pixels.
 constexpr std::size_t BROKEN_LENGTH = 200;
 
@@ -236,13 +248,138 @@ void ExpectArtworkOnce(Playtest& test, const LoopbackServer& server) {
     }
 }
 
+int Inventory(PowerUpType type) {
+    return PlayerSave::Instance()->PowerUpsSave().GetPowerUpData(type).Inventory;
+}
+
+int Found() {
+    return static_cast<int>(PlayerSave::Instance()->LiveEventSaveData().ExcerptsCollected.size());
+}
+
+/// Waits for a whisper to drift in, and taps it where it is. False when none came.
+bool CatchWhisper(Playtest& test) {
+    if (!test->WaitUntil([] { return Playtest::FindPressable("Whisper/Touch"); }, WHISPER_PATIENCE)) {
+        return false;
+    }
+    test->Tap(EventSystem::ScreenRect(*Playtest::FindPressable("Whisper/Touch")).Centre());
+    test.WaitFor("the excerpt box", [] { return Playtest::FindPressable("Excerpt Box"); });
+    test->Wait(FLIGHT_TIME);
+    test.Shot(fmt::format("excerpt-{0}", Found()));
+    test.Tally("whispers caught");
+    return true;
+}
+
+/// From the complete message to the next level, by way of the picture kept, the one shared and the rewards.
+void KeepTheMessage(Playtest& test) {
+    test.WaitFor("the message to be whole", [] { return Playtest::Shows(EXAMPLE_TITLE); });
+    Look(test, "message-complete");
+    test.TapOn("Event Message Screen/Save");
+    test.TapOn("Event Message Screen/Share");
+    Look(test, "message-shared");
+    const fs::path album = test.Scratch.Path / "pictures" / "Orvane";
+    for (const std::string file :
+         {fmt::format("{0}.jpg", EXAMPLE_TITLE), fmt::format("orvane_{0}.png", EXAMPLE_TITLE)}) {
+        test.Expect(fs::exists(album / file), fmt::format("{0} in the album", file));
+    }
+    test.Expect(!Platform::Clipboard::Current().Text.empty(), "the message on the clipboard");
+
+    const int compasses = Inventory(PowerUpType::Compass);
+    const int overloads = Inventory(PowerUpType::Overload);
+    test.TapOn("Event Message Screen/Proceed");
+    Look(test, "rewards");
+    test.Expect(Playtest::Shows(std::to_string(EXAMPLE_COMPASSES)) &&
+                    Playtest::Shows(std::to_string(EXAMPLE_OVERLOADS)),
+                "the rewards on the popup");
+    test.TapOn("Collect");
+    test.Expect(Inventory(PowerUpType::Compass) == compasses + EXAMPLE_COMPASSES &&
+                    Inventory(PowerUpType::Overload) == overloads + EXAMPLE_OVERLOADS,
+                "each reward added once");
+    test.Tally("rewards", EXAMPLE_COMPASSES + EXAMPLE_OVERLOADS);
+}
+
+/// One infinite level of the event: a whisper caught when one comes, the level won, and on from its results.
+void PlayEventLevel(Playtest& test) {
+    const LevelID level{std::string(LevelID::INFINITE_KEY), InfiniteLevelModel::Instance()->CurrentLevel().Number};
+    ReachBoard(test, level);
+    const bool caught = CatchWhisper(test);
+    Win(test, level);
+    test.WaitFor("the star tally", [] { return Playtest::FindPressable("Proceed"); });
+    if (!caught) {
+        test.TapOn("Proceed");
+        return;
+    }
+    const bool whole = Found() == EXAMPLE_EXCERPTS;
+    test.TapOn(whole ? "Message Complete" : "New Fragment");
+    if (whole) {
+        KeepTheMessage(test);
+        return;
+    }
+    Look(test, fmt::format("message-{0}", Found()));
+    test.TapOn("Event Message Screen/Proceed");
+}
+
+/// From the begin popup to the whole message, over as many levels as the whispers take.
+void CollectTheMessage(Playtest& test) {
+    test.TapOn("Story Tab");
+    test.WaitFor("the begin popup", [] { return Playtest::FindPressable("Play Now"); });
+    Look(test, "begin-popup");
+    test.Expect(Playtest::Shows(EXAMPLE_TITLE), "the event's title on the popup");
+    test.TapOn("Play Now");
+    test.TapOn("Play Infinite");
+    PassEventIntroduction(test,
+                          {std::string(LevelID::INFINITE_KEY), InfiniteLevelModel::Instance()->CurrentLevel().Number});
+    for (int played = 0; Found() < EXAMPLE_EXCERPTS || !PlayerSave::Instance()->LiveEventSaveData().RewardsGranted;
+         ++played) {
+        test.Expect(played < MOST_EVENT_LEVELS, fmt::format("the message whole within {0} levels", MOST_EVENT_LEVELS));
+        PlayEventLevel(test);
+        test.Tally("event levels");
+    }
+    // The whole message still shows on the tab, and pays nothing more.
+    const int compasses = Inventory(PowerUpType::Compass);
+    test.Start();
+    ReachMenu(test);
+    test.WaitFor("the event's ending on the tab", [] { return Playtest::Shows("message is yours"); });
+    Look(test, "event-read");
+    test.Expect(Inventory(PowerUpType::Compass) == compasses, "the rewards paid once");
+}
+
+/// A new event takes the record over, and is offered again.
+void StartTheNextEvent(Playtest& test, LoopbackServer& server) {
+    const EventConfig next{.Title = "The Second Letter",
+                           .Start = "2030-06-01 00:00:00",
+                           .Finish = "2031-01-01 00:00:00",
+                           .Pictures = {server.Url("/example/background.png"), server.Url("/example/top.png"),
+                                        server.Url("/example/bottom.png")},
+                           .Excerpts = 4};
+    test.Options.Game.Desktop.RemoteConfig = server.Serve("/example/next-config.json", next.Json());
+    test.Start();
+    ReachMenu(test);
+    const auto downloaded = [&] {
+        return test->Logged.Count("Image downloaded and saved at: ") == std::ssize(PICTURES);
+    };
+    test.Expect(WaitForNetwork(test.Game(), downloaded), "the next event's pictures");
+    test.Expect(Found() == 0 && PlayerSave::Instance()->LiveEventSaveData().Title == next.Title,
+                "the record to start over for the next event");
+    test.TapOn("Infinite Tab");
+    test.WaitFor("the next event on the tab", [] { return Playtest::Shows("0 / 4"); });
+    Look(test, "next-event");
+    // Offered once its pictures are there, from the next start on.
+    test.Start();
+    ReachMenu(test);
+    test.TapOn("Story Tab");
+    test.WaitFor("the next event offered", [] { return Playtest::FindPressable("Play Now"); });
+    Look(test, "next-begin-popup");
+    test.TapOn("Play Now");
+}
+
 void PlayTheExample(Playtest& test, LoopbackServer& server) {
     StartOnTheExample(test, server);
     Look(test, "example");
     ExpectArtwork(test);
     PlayInfiniteLevel(test);
     ExpectArtworkOnce(test, server);
-    PlayInfiniteLevel(test);
+    CollectTheMessage(test);
+    StartTheNextEvent(test, server);
 }
 
 void PlayLiveEvent(Playtest& test) {
@@ -253,8 +390,9 @@ void PlayLiveEvent(Playtest& test) {
     PlayTheExample(test, server);
 }
 
-const Scenario LIVE_EVENT("live-event",
-                          "Plays on through hostile live events, then downloads the example event's pictures",
-                          PlayLiveEvent);
+const Scenario
+    LIVE_EVENT("live-event",
+               "Plays on through hostile live events, then the example event from its pictures to its rewards",
+               PlayLiveEvent);
 
 } // namespace
