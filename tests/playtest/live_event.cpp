@@ -3,43 +3,23 @@
 #include "platform/device/clipboard.h"
 #include "platform/storage/files.h"
 #include "story/live_events/live_event_image_downloader.h"
+#include "tests/playtest/live_event_steps.h"
 #include "tests/playtest/steps.h"
 #include "tests/support/loopback_server.h"
-#include "tests/support/source_root.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array PICTURES{"background", "top", "bottom"};
-/// The example's own server, which the play-test stands in for.
-constexpr std::string_view EXAMPLE_SERVER = "http://127.0.0.1:8765/";
 constexpr std::string_view EXAMPLE_FOLDER = "A_Letter_on_the_Wind";
 /// Over the bound of 4096 x 4096 that a picture may have, and small on the wire.
 constexpr Int2 HUGE_PICTURE{4097, 4097};
-constexpr std::string_view EXAMPLE_TITLE = "A Letter on the Wind";
-constexpr int EXAMPLE_EXCERPTS = 10;
 constexpr int EXAMPLE_COMPASSES = 3;
 constexpr int EXAMPLE_OVERLOADS = 2;
 /// Enough levels for every excerpt, with a level of rest after each catch and a few whispers that got away.
 constexpr int MOST_EVENT_LEVELS = 40;
-/// The longest wait for a whisper, and then for the flight to the box and its first second there.
-constexpr double WHISPER_PATIENCE = 14;
-constexpr double FLIGHT_TIME = 2;
 /// Long enough for the picture's header, too short for its pixels.
 constexpr std::size_t BROKEN_LENGTH = 200;
-
-fs::path Example() {
-    return SourceRoot() / "examples" / "live-event";
-}
-
-std::string Read(const fs::path& file) {
-    std::optional<std::string> bytes = Platform::DiskFiles().Read(file);
-    if (!bytes) {
-        throw std::runtime_error("there is no file " + file.string());
-    }
-    return std::move(*bytes);
-}
 
 /// What a remote configuration says of one event; it says nothing else.
 struct EventConfig {
@@ -88,17 +68,19 @@ std::string Failed(std::string_view reason) {
 }
 
 std::vector<HostileRun> HostileRuns(const Playtest& test, LoopbackServer& server) {
-    const std::string background = server.Serve("/background.png", Read(Example() / "background.png"));
-    const std::string top = server.Serve("/top.png", Read(Example() / "top.png"));
-    const std::string bottom = server.Serve("/bottom.png", Read(Example() / "bottom.png"));
+    const std::string background =
+        server.Serve("/background.png", ExampleEvent::Read(ExampleEvent::Folder() / "background.png"));
+    const std::string top = server.Serve("/top.png", ExampleEvent::Read(ExampleEvent::Folder() / "top.png"));
+    const std::string bottom = server.Serve("/bottom.png", ExampleEvent::Read(ExampleEvent::Folder() / "bottom.png"));
     // A picture on this machine, which no address from outside may reach, however it comes.
     const fs::path planted = test.Scratch.Path / "planted.png";
-    Platform::DiskFiles().Write(planted, Read(Example() / "top.png"));
+    Platform::DiskFiles().Write(planted, ExampleEvent::Read(ExampleEvent::Folder() / "top.png"));
     const std::string local = "file://" + planted.string();
     const std::string moved = server.Redirect("/moved.png", local);
 
     const std::string huge = server.Serve("/huge.png", Bitmap::Blank(HUGE_PICTURE).EncodePng());
-    const std::string broken = server.Serve("/broken.png", Read(Example() / "top.png").substr(0, BROKEN_LENGTH));
+    const std::string broken =
+        server.Serve("/broken.png", ExampleEvent::Read(ExampleEvent::Folder() / "top.png").substr(0, BROKEN_LENGTH));
     const std::string unreadable = Failed("The answer is not a picture that can be read");
 
     return {
@@ -162,18 +144,18 @@ int CountPictures(const std::vector<fs::path>& written, std::string_view kind) {
 
 /// Starts the game on the configuration, from a data folder of the run's own, and waits until every picture has come
 /// or failed.
-fs::path StartOn(Playtest& test, LoopbackServer& server, const std::string& name, std::string configuration) {
+fs::path StartOn(Playtest& test, const std::string& name, std::string configurationAddress) {
     const fs::path data = test.Scratch.Path / name / "data";
     Platform::DesktopOptions& desktop = test.Options.Game.Desktop;
     desktop.DataFolder = data;
     desktop.CloudFolder.clear();
-    desktop.RemoteConfig = server.Serve(fmt::format("/{0}/remote-config.json", name), std::move(configuration));
+    desktop.RemoteConfig = std::move(configurationAddress);
     test.Start([] { StoreFirstStoryWon(0, false); });
     PassConsent(test);
     ReachMenu(test);
     const auto answered = [&] {
         return test->Logged.Count("Image downloaded and saved at: ") + test->Logged.Count(Failed("")) ==
-               std::ssize(PICTURES);
+               std::ssize(ExampleEvent::PICTURES);
     };
     test.Expect(WaitForNetwork(test.Game(), answered), "an answer for each picture");
     return data;
@@ -184,14 +166,15 @@ void PlayOn(Playtest& test, LoopbackServer& server, const HostileRun& run) {
         test.AllowError(error.Line);
     }
     const Snapshot before = List(test.Scratch.Path);
-    const fs::path data = StartOn(test, server, run.Name, run.Config.Json());
+    const fs::path data =
+        StartOn(test, run.Name, server.Serve(fmt::format("/{0}/remote-config.json", run.Name), run.Config.Json()));
     Look(test, "hostile-" + run.Name);
     for (const Logged& error : run.Errors) {
         test.Expect(test->Logged.Count(error.Line) == error.Times,
                     fmt::format("\"{0}\" {1} times in the log", error.Line, error.Times));
     }
     // The allowances last for the whole scenario, so one run's failures must not pass for another's.
-    const auto failures = std::ssize(PICTURES) - std::ranges::count(run.Kept, true);
+    const auto failures = std::ssize(ExampleEvent::PICTURES) - std::ranges::count(run.Kept, true);
     test.Expect(test->Logged.Count(Failed("")) == failures, fmt::format("{0} pictures to fail", failures));
     PlayInfiniteLevel(test);
     if (run.StartAgain) {
@@ -203,34 +186,21 @@ void PlayOn(Playtest& test, LoopbackServer& server, const HostileRun& run) {
     test.Quit();
 
     const std::vector<fs::path> written = ExpectWrittenOnlyInside(test, before, data);
-    for (std::size_t kind = 0; kind < PICTURES.size(); ++kind) {
-        test.Expect(CountPictures(written, PICTURES[kind]) == (run.Kept[kind] ? 1 : 0),
-                    fmt::format("the {0} picture {1}", PICTURES[kind], run.Kept[kind] ? "kept" : "not to be kept"));
+    for (std::size_t kind = 0; kind < ExampleEvent::PICTURES.size(); ++kind) {
+        test.Expect(CountPictures(written, ExampleEvent::PICTURES[kind]) == (run.Kept[kind] ? 1 : 0),
+                    fmt::format("the {0} picture {1}", ExampleEvent::PICTURES[kind],
+                                run.Kept[kind] ? "kept" : "not to be kept"));
     }
     test.Tally("hostile events");
-}
-
-/// The example event, with its pictures on this server.
-void StartOnTheExample(Playtest& test, LoopbackServer& server) {
-    std::string configuration = Read(Example() / "remote-config.json");
-    for (const char* kind : PICTURES) {
-        const std::string file = fmt::format("{0}.png", kind);
-        server.Serve("/example/" + file, Read(Example() / file));
-        const std::string address = fmt::format("{0}{1}", EXAMPLE_SERVER, file);
-        const std::size_t at = configuration.find(address);
-        test.Expect(at != std::string::npos, "the example to name its pictures at " + address);
-        configuration.replace(at, address.size(), server.Url("/example/" + file));
-    }
-    StartOn(test, server, "example", std::move(configuration));
 }
 
 /// Each picture in the event's folder, as the same pixels that were served.
 void ExpectArtwork(Playtest& test) {
     const fs::path folder = test.Options.Game.Desktop.DataFolder / EXAMPLE_FOLDER;
-    for (const char* kind : PICTURES) {
+    for (const char* kind : ExampleEvent::PICTURES) {
         const std::string file = fmt::format("{0}.png", kind);
         const std::optional<Bitmap> kept = Bitmap::Decode(Platform::DiskFiles().Read(folder / file).value_or(""));
-        const std::optional<Bitmap> served = Bitmap::Decode(Read(Example() / file));
+        const std::optional<Bitmap> served = Bitmap::Decode(ExampleEvent::Read(ExampleEvent::Folder() / file));
         test.Expect(kept && kept->Pixels == served->Pixels,
                     fmt::format("the {0} picture in {1}", kind, folder.string()));
         test.Tally("pictures kept");
@@ -242,7 +212,7 @@ void ExpectArtworkOnce(Playtest& test, const LoopbackServer& server) {
     test.Start();
     ReachMenu(test);
     Look(test, "example-again");
-    for (const char* kind : PICTURES) {
+    for (const char* kind : ExampleEvent::PICTURES) {
         test.Expect(server.Requests(fmt::format("/example/{0}.png", kind)) == 1,
                     fmt::format("the {0} picture to be downloaded once", kind));
     }
@@ -256,29 +226,16 @@ int Found() {
     return static_cast<int>(PlayerSave::Instance()->LiveEventSaveData().ExcerptsCollected.size());
 }
 
-/// Waits for a whisper to drift in, and taps it where it is. False when none came.
-bool CatchWhisper(Playtest& test) {
-    if (!test->WaitUntil([] { return Playtest::FindPressable("Whisper/Touch"); }, WHISPER_PATIENCE)) {
-        return false;
-    }
-    test->Tap(EventSystem::ScreenRect(*Playtest::FindPressable("Whisper/Touch")).Centre());
-    test.WaitFor("the excerpt box", [] { return Playtest::FindPressable("Excerpt Box"); });
-    test->Wait(FLIGHT_TIME);
-    test.Shot(fmt::format("excerpt-{0}", Found()));
-    test.Tally("whispers caught");
-    return true;
-}
-
 /// From the complete message to the next level, by way of the picture kept, the one shared and the rewards.
 void KeepTheMessage(Playtest& test) {
-    test.WaitFor("the message to be whole", [] { return Playtest::Shows(EXAMPLE_TITLE); });
+    test.WaitFor("the message to be whole", [] { return Playtest::Shows(ExampleEvent::TITLE); });
     Look(test, "message-complete");
     test.TapOn("Event Message Screen/Save");
     test.TapOn("Event Message Screen/Share");
     Look(test, "message-shared");
     const fs::path album = test.Scratch.Path / "pictures" / "Orvane";
     for (const std::string file :
-         {fmt::format("{0}.jpg", EXAMPLE_TITLE), fmt::format("orvane_{0}.png", EXAMPLE_TITLE)}) {
+         {fmt::format("{0}.jpg", ExampleEvent::TITLE), fmt::format("orvane_{0}.png", ExampleEvent::TITLE)}) {
         test.Expect(fs::exists(album / file), fmt::format("{0} in the album", file));
     }
     test.Expect(!Platform::Clipboard::Current().Text.empty(), "the message on the clipboard");
@@ -308,7 +265,7 @@ void PlayEventLevel(Playtest& test) {
         test.TapOn("Proceed");
         return;
     }
-    const bool whole = Found() == EXAMPLE_EXCERPTS;
+    const bool whole = Found() == ExampleEvent::EXCERPTS;
     test.TapOn(whole ? "Message Complete" : "New Fragment");
     if (whole) {
         KeepTheMessage(test);
@@ -323,13 +280,13 @@ void CollectTheMessage(Playtest& test) {
     test.TapOn("Story Tab");
     test.WaitFor("the begin popup", [] { return Playtest::FindPressable("Play Now"); });
     Look(test, "begin-popup");
-    test.Expect(Playtest::Shows(EXAMPLE_TITLE), "the event's title on the popup");
+    test.Expect(Playtest::Shows(ExampleEvent::TITLE), "the event's title on the popup");
     test.TapOn("Play Now");
     test.TapOn("Play Infinite");
     PassEventIntroduction(test,
                           {std::string(LevelID::INFINITE_KEY), InfiniteLevelModel::Instance()->CurrentLevel().Number});
-    for (int played = 0; Found() < EXAMPLE_EXCERPTS || !PlayerSave::Instance()->LiveEventSaveData().RewardsGranted;
-         ++played) {
+    for (int played = 0;
+         Found() < ExampleEvent::EXCERPTS || !PlayerSave::Instance()->LiveEventSaveData().RewardsGranted; ++played) {
         test.Expect(played < MOST_EVENT_LEVELS, fmt::format("the message whole within {0} levels", MOST_EVENT_LEVELS));
         PlayEventLevel(test);
         test.Tally("event levels");
@@ -355,7 +312,7 @@ void StartTheNextEvent(Playtest& test, LoopbackServer& server) {
     test.Start();
     ReachMenu(test);
     const auto downloaded = [&] {
-        return test->Logged.Count("Image downloaded and saved at: ") == std::ssize(PICTURES);
+        return test->Logged.Count("Image downloaded and saved at: ") == std::ssize(ExampleEvent::PICTURES);
     };
     test.Expect(WaitForNetwork(test.Game(), downloaded), "the next event's pictures");
     test.Expect(Found() == 0 && PlayerSave::Instance()->LiveEventSaveData().Title == next.Title,
@@ -373,7 +330,7 @@ void StartTheNextEvent(Playtest& test, LoopbackServer& server) {
 }
 
 void PlayTheExample(Playtest& test, LoopbackServer& server) {
-    StartOnTheExample(test, server);
+    StartOn(test, "example", ExampleEvent::Serve(test, server));
     Look(test, "example");
     ExpectArtwork(test);
     PlayInfiniteLevel(test);

@@ -1,7 +1,9 @@
 #include "flow/progress/infinite_level_model.h"
 #include "flow/progress/level_packs_model.h"
 #include "tests/player/board_player.h"
+#include "tests/playtest/live_event_steps.h"
 #include "tests/playtest/steps.h"
+#include "tests/support/loopback_server.h"
 
 #include <random>
 
@@ -13,22 +15,59 @@ constexpr int MOST_TRIES = 80;
 constexpr double THINKING_TIME = 0.7;
 
 /// What someone who wants to play would press, the likeliest first.
-constexpr std::string_view WAYS_ON[] = {"Close Interlude", "Cancel",  "Confirm", "Close Page",    "Close Settings",
-                                        "Close Log",       "Proceed", "Reveal",  "Play Infinite", "Tutorial"};
+constexpr std::string_view WAYS_ON[] = {"Close Interlude",
+                                        "Cancel",
+                                        "Confirm",
+                                        "Close Page",
+                                        "Close Settings",
+                                        "Close Log",
+                                        "Collect",
+                                        "Event Message Screen/Play",
+                                        "Event Message Screen/Proceed",
+                                        "Proceed",
+                                        "Reveal",
+                                        "Play Now",
+                                        "Play Infinite",
+                                        "Tutorial"};
+
+constexpr std::string_view EVENT_WAYS[] = {"Collect", "Event Message Screen/Play", "Event Message Screen/Proceed",
+                                           "Play Now"};
 
 class Monkey {
 public:
     explicit Monkey(Playtest& test) : m_Test(test), m_Dice(test.Options.Seed) {}
 
+    /// Half of the time from a first start, and half as a player of infinite mode while a live event runs.
     void Play() {
+        const auto half = std::chrono::seconds(30 * m_Test.Options.Count.value_or(DEFAULT_MINUTES));
         m_Test.Start();
         PassConsent(m_Test);
-        const WallTime end = Clock::Wall() + std::chrono::minutes(m_Test.Options.Count.value_or(DEFAULT_MINUTES));
+        PlayFor(half);
+
+        LoopbackServer server;
+        Platform::DesktopOptions& desktop = m_Test.Options.Game.Desktop;
+        desktop.DataFolder = m_Test.Scratch.Path / "event";
+        desktop.CloudFolder.clear();
+        desktop.RemoteConfig = ExampleEvent::Serve(m_Test, server);
+        m_Progress = {};
+        m_PlaysInfinite = true;
+        m_Test.Start([] { StoreFirstStoryWon(0, true); });
+        PassConsent(m_Test);
+        PlayFor(half);
+    }
+
+private:
+    void PlayFor(std::chrono::seconds span) {
+        const WallTime end = Clock::Wall() + span;
         while (Clock::Wall() < end) {
             Burst();
             FindABoard();
             CheckProgress();
             if (Below(3) > 0) {
+                // Now and then the whispers are worth a look first.
+                if (m_PlaysInfinite && Below(2) == 0) {
+                    CatchWhisper(m_Test);
+                }
                 BoardPlayer(m_Test.Game()).Solve();
                 m_Test.Tally("levels won");
                 m_Test->Wait(Below(5));
@@ -37,7 +76,6 @@ public:
         }
     }
 
-private:
     int Below(int limit) { return static_cast<int>(m_Dice() % limit); }
 
     Vec2 Anywhere() {
@@ -56,7 +94,10 @@ private:
     void Burst() {
         for (int left = 1 + Below(LONGEST_BURST); left > 0 && !Application::IsQuitting(); --left) {
             const int choice = Below(10);
-            if (choice < 4) {
+            if (const Object* whisper = Playtest::FindPressable("Whisper/Touch"); whisper && choice < 5) {
+                m_Test->Tap(EventSystem::ScreenRect(*whisper).Centre());
+                m_Test.Tally("whispers tapped");
+            } else if (choice < 4) {
                 m_Test->Tap(OnAButton());
             } else if (choice < 6) {
                 m_Test->Tap(Anywhere());
@@ -88,10 +129,16 @@ private:
         }
         const auto way = std::ranges::find_if(WAYS_ON, Playtest::FindPressable);
         const Object* level = Playtest::FindPressable(fmt::format("Level {0}", 1 + Below(3)));
+        const Object* infinite = m_PlaysInfinite ? Playtest::FindPressable("Infinite Tab") : nullptr;
         if (way != std::end(WAYS_ON)) {
             m_Test->Tap(*Playtest::FindPressable(*way));
+            if (std::ranges::find(EVENT_WAYS, *way) != std::end(EVENT_WAYS)) {
+                m_Test.Tally("ways through the event");
+            }
         } else if (level) {
             m_Test->Tap(*level);
+        } else if (infinite && Below(2) == 0) {
+            m_Test->Tap(*infinite);
         } else if (const int choice = Below(8); choice == 0) {
             m_Test->Back();
         } else {
@@ -125,6 +172,8 @@ private:
     Playtest& m_Test;
     std::mt19937_64 m_Dice;
     std::array<int, 3> m_Progress{};
+    /// Whose way to a level is infinite mode, with the whispers of its event.
+    bool m_PlaysInfinite = false;
 };
 
 const Scenario MONKEY("monkey", "Acts at random for --count minutes, and must always find its way back to a level",

@@ -24,7 +24,8 @@ std::string NameOf(const LevelID& level) {
     return fmt::format("{0}-{1}", level.Pack, level.Number);
 }
 
-void StoreFirstStoryWon(int infiniteLevelsWon, bool inInfinite) {
+void StoreFirstStoryWon(int infiniteLevelsWon, bool inInfinite,
+                        const std::function<void(Orvane::Save::CloudSaveData&)>& adjust) {
     constexpr int STARS = Orvane::LevelGenerator::Draft::STARS;
     Orvane::Save::CloudSaveData save;
     for (const char* id : {"t", "0"}) {
@@ -37,6 +38,9 @@ void StoreFirstStoryWon(int infiniteLevelsWon, bool inInfinite) {
     save.IsPlayingExpedition = inInfinite;
     for (int won = 0; won < infiniteLevelsWon; ++won) {
         save.InfiniteSaveData.InfiniteLevelSaveData.push_back({won, STARS, true});
+    }
+    if (adjust) {
+        adjust(save);
     }
     PlayerPrefsService(PlayerSave::CLOUD_KEY).SetSave(PlayerSave::GetEncryptedString(&save));
 }

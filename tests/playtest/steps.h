@@ -1,12 +1,14 @@
 #pragma once
 // Stretches of play that several scenarios share.
 
+#include "flow/save/save_data.h"
 #include "gameplay/content/level_id.h"
 #include "tests/playtest/playtest.h"
 
 /// Before the first scene: the save of a player who has won every level of the first story, and this many infinite
 /// levels with every star, and who last played in infinite mode when `inInfinite`.
-void StoreFirstStoryWon(int infiniteLevelsWon, bool inInfinite);
+void StoreFirstStoryWon(int infiniteLevelsWon, bool inInfinite,
+                        const std::function<void(Orvane::Save::CloudSaveData&)>& adjust = {});
 
 /// From the splash of a first run to the main scene.
 void PassConsent(Playtest& test);

@@ -1,8 +1,11 @@
 #include "flow/config/configs.h"
 #include "flow/data/persistent_data.h"
+#include "flow/progress/infinite_level_model.h"
 #include "flow/progress/level_packs_model.h"
 #include "platform/platform.h"
+#include "tests/playtest/live_event_steps.h"
 #include "tests/playtest/steps.h"
+#include "tests/support/loopback_server.h"
 
 namespace {
 
@@ -86,6 +89,63 @@ void TourAnotherDevice(Playtest& test) {
     test.TapOn("Confirm");
 }
 
+constexpr int MOST_LEVELS_FOR_A_WHISPER = 5;
+
+/// From the level to its results, with the whisper that ends the message when one comes.
+bool WinCatching(Playtest& test) {
+    const LevelID level{std::string(LevelID::INFINITE_KEY), InfiniteLevelModel::Instance()->CurrentLevel().Number};
+    ReachBoard(test, level);
+    const bool caught = CatchWhisper(test);
+    if (caught) {
+        Look(test, "event-excerpt");
+    }
+    Win(test, level);
+    test.WaitFor("the star tally", [] { return Playtest::FindPressable("Proceed"); });
+    return caught;
+}
+
+/// A player one excerpt short of the example event's message, who has not been offered the event yet.
+void TourTheEvent(Playtest& test) {
+    LoopbackServer server;
+    Platform::DesktopOptions& desktop = test.Options.Game.Desktop;
+    desktop.DataFolder = test.Scratch.Path / "event";
+    desktop.CloudFolder.clear();
+    desktop.RemoteConfig = ExampleEvent::Serve(test, server);
+    test.Start([] {
+        StoreFirstStoryWon(3, false, [](Orvane::Save::CloudSaveData& save) {
+            auto& record = save.LiveEventSaveData;
+            record.Title = ExampleEvent::TITLE;
+            record.EventStartDateTime = "2026-12-01 00:00:00";
+            for (int excerpt = 0; excerpt + 1 < ExampleEvent::EXCERPTS; ++excerpt) {
+                record.ExcerptsCollected.push_back(excerpt);
+            }
+        });
+    });
+    PassConsent(test);
+    const auto downloaded = [&] {
+        return test->Logged.Count("Image downloaded and saved at: ") == std::ssize(ExampleEvent::PICTURES);
+    };
+    test.Expect(WaitForNetwork(test.Game(), downloaded), "the event's pictures");
+
+    test.Start();
+    test.WaitFor("the begin popup", [] { return Playtest::FindPressable("Play Now"); });
+    Look(test, "event-begin");
+    Visit(test, "Play Now", "event-tab");
+    Visit(test, "Play Infinite", "event-introduction");
+    test.TapOn("Event Message Screen/Play");
+    for (int played = 0; !WinCatching(test); ++played) {
+        test.Expect(played < MOST_LEVELS_FOR_A_WHISPER, "a whisper within a few levels");
+        test.TapOn("Proceed");
+    }
+    test.WaitFor("the whole message's button", [] { return Playtest::FindPressable("Message Complete"); });
+    Look(test, "event-widget");
+    Visit(test, "Message Complete", "event-message");
+    Visit(test, "Event Message Screen/Proceed", "event-close");
+    Visit(test, "Save", "event-reward");
+    test.TapOn("Collect");
+    ReachBoard(test, {std::string(LevelID::INFINITE_KEY), InfiniteLevelModel::Instance()->CurrentLevel().Number});
+}
+
 void PlayTour(Playtest& test) {
     test.Start();
     PassConsent(test);
@@ -94,6 +154,7 @@ void PlayTour(Playtest& test) {
     TourTheChapter(test);
     TourOffline(test);
     TourAnotherDevice(test);
+    TourTheEvent(test);
 }
 
 const Scenario TOUR("tour", "Visits every screen and popup, for --shots", PlayTour);

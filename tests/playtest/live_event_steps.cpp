@@ -1,0 +1,58 @@
+#include "tests/playtest/live_event_steps.h"
+
+#include "flow/save/player_save.h"
+#include "platform/storage/files.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/source_root.h"
+
+namespace {
+
+/// Where the example's configuration expects its own server.
+constexpr std::string_view EXAMPLE_SERVER = "http://127.0.0.1:8765/";
+/// The longest wait for a whisper, and then for the flight to the box and its first second there.
+constexpr double WHISPER_PATIENCE = 14;
+constexpr double FLIGHT_TIME = 2;
+
+} // namespace
+
+namespace ExampleEvent {
+
+std::filesystem::path Folder() {
+    return SourceRoot() / "examples" / "live-event";
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::optional<std::string> bytes = Platform::DiskFiles().Read(file);
+    if (!bytes) {
+        throw std::runtime_error("there is no file " + file.string());
+    }
+    return std::move(*bytes);
+}
+
+std::string Serve(Playtest& test, LoopbackServer& server) {
+    std::string configuration = Read(Folder() / "remote-config.json");
+    for (const char* kind : PICTURES) {
+        const std::string file = fmt::format("{0}.png", kind);
+        server.Serve("/example/" + file, Read(Folder() / file));
+        const std::string address = fmt::format("{0}{1}", EXAMPLE_SERVER, file);
+        const std::size_t at = configuration.find(address);
+        test.Expect(at != std::string::npos, "the example to name its pictures at " + address);
+        configuration.replace(at, address.size(), server.Url("/example/" + file));
+    }
+    return server.Serve("/example/remote-config.json", std::move(configuration));
+}
+
+} // namespace ExampleEvent
+
+bool CatchWhisper(Playtest& test) {
+    if (!test->WaitUntil([] { return Playtest::FindPressable("Whisper/Touch"); }, WHISPER_PATIENCE)) {
+        return false;
+    }
+    test->Tap(EventSystem::ScreenRect(*Playtest::FindPressable("Whisper/Touch")).Centre());
+    test.WaitFor("the excerpt box", [] { return Playtest::FindPressable("Excerpt Box"); });
+    test->Wait(FLIGHT_TIME);
+    const auto& found = PlayerSave::Instance()->LiveEventSaveData().ExcerptsCollected;
+    test.Shot(fmt::format("excerpt-{0}", found.size()));
+    test.Tally("whispers caught");
+    return true;
+}
