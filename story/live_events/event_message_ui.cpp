@@ -38,7 +38,8 @@ void Log(std::string_view message) {
 
 } // namespace
 
-EventMessageUIModel::EventMessageUIModel() : ExcerptTemplate{"EventMessageUIExcerptText", BuildEventMessageExcerpt} {}
+EventMessageUIModel::EventMessageUIModel()
+    : ExcerptTemplate{"UI/EventMessageUI/EventMessageUIExcerptText", BuildEventMessageExcerpt} {}
 
 int EventMessageUIModel::ExcerptCount() const {
     return static_cast<int>(LiveEventConfigs().Excerpts().size());
@@ -208,7 +209,10 @@ bool EventMessageUIController::Keep(const Bitmap& picture, bool share) const {
 
 void EventMessageUIController::OnPlayButtonClicked() {
     m_Playing = true;
-    InfiniteScreenController::Instance()->InfiniteScreen().InfiniteLevelButton->StartInfiniteMode();
+    if (!infiniteLevelButton) {
+        infiniteLevelButton = Scenes::Find<InfiniteLevelButton>(Search::All);
+    }
+    infiniteLevelButton->StartInfiniteMode();
     View->playButton->Owner().Get<Button>()->Interactable = false;
     DelayedCallsManager::WaitForSeconds(Bind(this, &EventMessageUIController::Hide), PLAY_HIDE_DELAY);
 }

@@ -10,6 +10,8 @@
 #include "story/live_events/event_message_view.h"
 #include "story/live_events/live_event_model.h"
 
+class InfiniteLevelButton;
+
 namespace Orvane::LiveEvents {
 
 /// What the screen shows, from the configuration and the player's record.
@@ -49,6 +51,8 @@ public:
 
     std::unique_ptr<EventMessageUIModel> Model;
     Ref<EventMessageUIView> View;
+    /// The menu's, which the play control presses. Found in the scene when it is not set.
+    Ref<InfiniteLevelButton> infiniteLevelButton;
 
     void Initialize();
     /// From the menu `onClose` replaces the action run when the screen hides; from the result screen it is kept.

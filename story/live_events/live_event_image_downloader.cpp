@@ -33,11 +33,11 @@ bool LiveEventImageDownloader::IsExists() const {
 }
 
 void LiveEventImageDownloader::TryCacheImages(Action onComplete) {
-    m_OnCacheComplete = std::move(onComplete);
+    onCacheComplete = std::move(onComplete);
     if (!IsExists()) {
         StartRoutine(DownloadImages());
-    } else if (m_OnCacheComplete) {
-        m_OnCacheComplete();
+    } else if (onCacheComplete) {
+        onCacheComplete();
     }
 }
 
@@ -67,8 +67,8 @@ Routine LiveEventImageDownloader::DownloadImages() {
     co_await DownloadImage(config.BackgroundImageDownloadURL, BackgroundImageLocalPath());
     co_await DownloadImage(config.TopIconDownloadURL, TopIconLocalPath());
     co_await DownloadImage(config.BottomIconDownloadURL, BottomIconLocalPath());
-    if (m_OnCacheComplete) {
-        m_OnCacheComplete();
+    if (onCacheComplete) {
+        onCacheComplete();
     }
 }
 

@@ -50,5 +50,5 @@ private:
     static Routine DownloadImage(std::string url, Platform::Path path);
     static void Store(std::string_view body, const Platform::Path& path);
 
-    Action m_OnCacheComplete;
+    Action onCacheComplete;
 };
