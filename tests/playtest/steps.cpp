@@ -18,6 +18,36 @@ constexpr double LOOK_TIME = 3;
 constexpr double STORY_END_TIME = 14;
 constexpr std::string_view EVENT_PLAY = "Event Message Screen/Play";
 
+/// On the screen, and not scrolled even partly out of a list's view.
+bool IsWhollyInView(const Object& object) {
+    const Rect rect = EventSystem::ScreenRect(object);
+    if (!Rect{{0, 0}, Screen::Size()}.Contains(rect)) {
+        return false;
+    }
+    for (const Object* above = object.Parent(); above; above = above->Parent()) {
+        if (above->Get<Mask>() && !EventSystem::ScreenRect(*above).Contains(rect)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The nearest picture behind a text that frames it: its button, card or bubble.
+const Image* BoxOf(const Object& text) {
+    for (const Object* above = text.Parent(); above; above = above->Parent()) {
+        if (const Image* image = above->Get<Image>(); image && Playtest::IsSeen(*image)) {
+            return image;
+        }
+    }
+    return nullptr;
+}
+
+/// A little larger, for the round ends of a pill and the slack of a glyph's outline.
+Rect Grown(Rect rect) {
+    constexpr float SLACK = 4;
+    return {rect.Min - Vec2(SLACK), rect.Max + Vec2(SLACK)};
+}
+
 } // namespace
 
 std::string NameOf(const LevelID& level) {
@@ -112,6 +142,15 @@ void GoBack(Playtest& test) {
 void Look(Playtest& test, std::string_view picture) {
     test->Wait(LOOK_TIME);
     test.Shot(picture);
+    for (const Text* text : Scenes::FindAll<Text>()) {
+        if (text->Content.empty() || !Playtest::IsSeen(*text) || !IsWhollyInView(text->Owner())) {
+            continue;
+        }
+        const Image* box = BoxOf(text->Owner());
+        const Rect rendered = text->Owner().LocalToWorld().Bounds(text->RenderedBounds(true));
+        test.Expect(!box || Grown(box->Owner().WorldRect()).Contains(rendered),
+                    fmt::format("\"{0}\" ({1}) to stay in its box on {2}", text->Content, text->Owner().Path(), picture));
+    }
 }
 
 void PassResults(Playtest& test, const LevelID& level) {
