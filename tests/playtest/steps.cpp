@@ -3,6 +3,7 @@
 #include "flow/data/persistent_data.h"
 #include "flow/progress/infinite_level_model.h"
 #include "flow/save/player_save.h"
+#include "framework/localization/localization_manager.h"
 #include "gameplay/content/packages_data.h"
 #include "gameplay/level/level_manager.h"
 #include "levelgen/generator/draft.h"
@@ -173,7 +174,8 @@ void WatchStoryEnd(Playtest& test, const std::string& pack) {
     test->Wait(STORY_END_TIME);
     test.Shot("after-" + pack);
     if (pack == InfiniteLevelModel::UNLOCK_STORY) {
-        test.Expect(Playtest::Shows("Infinite mode"), "infinite mode to be offered");
+        test.Expect(Playtest::Shows(LocalizationManager::GetMessage("POPUP_INFINITE_TITLE")),
+                    "infinite mode to be offered");
         test.TapOn("Cancel");
         test->Wait(1);
     }
