@@ -149,8 +149,9 @@ void Look(Playtest& test, std::string_view picture) {
         }
         const Image* box = BoxOf(text->Owner());
         const Rect rendered = text->Owner().LocalToWorld().Bounds(text->RenderedBounds(true));
-        test.Expect(!box || Grown(box->Owner().WorldRect()).Contains(rendered),
-                    fmt::format("\"{0}\" ({1}) to stay in its box on {2}", text->Content, text->Owner().Path(), picture));
+        test.Expect(
+            !box || Grown(box->Owner().WorldRect()).Contains(rendered),
+            fmt::format("\"{0}\" ({1}) to stay in its box on {2}", text->Content, text->Owner().Path(), picture));
     }
 }
 
