@@ -51,7 +51,7 @@ public:
         return {.Code = code,
                 .Ordinal = ordinal,
                 .Weight = m_Bold > 0 ? FontWeight::Bold : m_Style.Weight,
-                .Italic = m_Italic > 0 || m_Style.Italic,
+                .Italic = (m_Italic > 0 || m_Style.Italic) && !Unicode::IsUpright(code),
                 .Scale = m_Scales.empty() ? 1 : m_Scales.back(),
                 .Tint = m_Tints.empty() ? std::nullopt : std::optional(m_Tints.back())};
     }

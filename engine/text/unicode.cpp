@@ -4,6 +4,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 namespace Engine::Unicode {
 namespace {
@@ -66,6 +67,20 @@ std::string ToLower(std::string_view text) {
 
 std::u32string ToUpper(std::u32string_view characters, const std::string& language) {
     return Characters(ToIcu(characters).toUpper(icu::Locale(language.c_str())));
+}
+
+bool IsUpright(char32_t character) {
+    UErrorCode status = U_ZERO_ERROR;
+    switch (uscript_getScript(static_cast<UChar32>(character), &status)) {
+    case USCRIPT_HAN:
+    case USCRIPT_HIRAGANA:
+    case USCRIPT_KATAKANA:
+    case USCRIPT_HANGUL:
+    case USCRIPT_ARABIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::string UnjoinArabic(std::string_view text) {

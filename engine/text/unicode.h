@@ -20,6 +20,9 @@ std::string ToLower(std::string_view text);
 /// By the rules of a language such as "tr", or the general ones for none. The result may be longer.
 std::u32string ToUpper(std::u32string_view characters, const std::string& language = {});
 
+/// Scripts that are never slanted for emphasis: Chinese, Japanese, Korean and Arabic.
+bool IsUpright(char32_t character);
+
 /// Turns Arabic letters that are frozen in an initial, medial, final or isolated form back into plain ones.
 std::string UnjoinArabic(std::string_view text);
 

@@ -42,6 +42,13 @@ TextStyle Aligned(TextStyle style, Align align) {
     return style;
 }
 
+/// A caption keeps to its one line, shrinking where a language needs more room.
+TextStyle CaptionAligned(Align align) {
+    TextStyle style = Aligned(Theme::CAPTION, align);
+    style.Wrap = false;
+    return style;
+}
+
 /// Fades the object out, and then puts it away.
 void FadeOut(Object& object) {
     Tween::To(Prop::Opacity(object), 0, FADE_TIME).OnComplete(Bind(&object, [&object] { object.SetActive(false); }));
@@ -99,12 +106,12 @@ WhisperCard BuildWhisperCard(Object& parent) {
     // A caption over a figure on either side: what was found, and the time left.
     Object& found = parent.Child("Found", Place::Pinned(Anchor::LEFT, {TEXT_LEFT, ROW_Y}, COLUMN_SIZE));
     Kit::LocalizedLabel(found, "Caption", Place::Band(Anchor::TOP, 0, CAPTION_HEIGHT), "EVENT_FOUND",
-                        Aligned(Theme::CAPTION, Align::Left), Theme::INK_SOFT);
+                        CaptionAligned(Align::Left), Theme::INK_SOFT);
     Text& count = Kit::Label(found, "Count", Place::Band(Anchor::BOTTOM, 0, FIGURE_HEIGHT), {},
                              Aligned(Theme::LABEL, Align::Left));
     Object& holder = parent.Child("Time Left", Place::Pinned(Anchor::RIGHT, {-PADDING, ROW_Y}, COLUMN_SIZE));
     Kit::LocalizedLabel(holder, "Caption", Place::Band(Anchor::TOP, 0, CAPTION_HEIGHT), "EVENT_ENDS_IN",
-                        Aligned(Theme::CAPTION, Align::Right), Theme::INK_SOFT);
+                        CaptionAligned(Align::Right), Theme::INK_SOFT);
     PHTextMesh& duration = Kit::WordsLabel(holder, "Duration", Place::Band(Anchor::BOTTOM, 0, FIGURE_HEIGHT),
                                            Aligned(Theme::LABEL, Align::Right));
     return {count, duration, holder, bar, icon};

@@ -1,5 +1,7 @@
 #include "tests/playtest/steps.h"
 
+#include "engine/ui/form_widgets.h"
+#include "engine/ui/showing.h"
 #include "flow/data/persistent_data.h"
 #include "flow/progress/infinite_level_model.h"
 #include "flow/save/player_save.h"
@@ -44,9 +46,69 @@ const Image* BoxOf(const Object& text) {
 }
 
 /// A little larger, for the round ends of a pill and the slack of a glyph's outline.
-Rect Grown(Rect rect) {
-    constexpr float SLACK = 4;
-    return {rect.Min - Vec2(SLACK), rect.Max + Vec2(SLACK)};
+Rect Grown(Rect rect, float slack = 4) {
+    return {rect.Min - Vec2(slack), rect.Max + Vec2(slack)};
+}
+
+/// Where an object comes in the drawing: its view, its canvas's order, then its place in the tree.
+auto DrawPosition(const Object& object) {
+    const std::vector<Camera*> cameras = CamerasInDrawOrder();
+    const Showing showing = Showing::Of(object);
+    const auto view = showing.IsOverlay() ? cameras.size()
+                                          : std::ranges::find(cameras, EventSystem::CameraOf(object)) - cameras.begin();
+    std::vector<int> place;
+    for (const Object* step = &object; step; step = step->Parent()) {
+        const std::vector<Object*> roots = Scenes::Roots();
+        place.insert(place.begin(), step->Parent() ? step->SiblingIndex()
+                                                   : static_cast<int>(std::ranges::find(roots, step) - roots.begin()));
+    }
+    return std::tuple(static_cast<std::ptrdiff_t>(view), showing.Sort, std::move(place));
+}
+
+/// A text hidden under a popup's veil or another screen: something drawn later takes the pointer at its middle.
+bool IsCovered(const Object& text, const Rect& rendered) {
+    const std::vector<RayHit> hits = EventSystem::RaycastAll(rendered.Centre());
+    return !hits.empty() && !text.IsWithin(*hits.front().Target) &&
+           DrawPosition(*hits.front().Target) > DrawPosition(text);
+}
+
+/// What the eye takes for a control: its pictures, which are often smaller than the reach of a finger.
+Rect SeenExtent(const Object& control) {
+    std::optional<Rect> extent;
+    for (const Image* image : control.GetAllInChildren<Image>()) {
+        if (Playtest::IsSeen(*image)) {
+            const Rect place = EventSystem::ScreenRect(image->Owner());
+            extent = extent ? Rect{glm::min(extent->Min, place.Min), glm::max(extent->Max, place.Max)} : place;
+        }
+    }
+    return extent.value_or(EventSystem::ScreenRect(control));
+}
+
+/// The buttons, sliders and fields in view that a player can use, with where they are. A button as large as the
+/// screen, such as "tap anywhere to go on", is a backdrop rather than a control.
+std::vector<std::pair<const Object*, Rect>> ControlsInView() {
+    constexpr float BACKDROP_SHARE = 0.4f;
+    const float screenArea = Screen::Size().x * Screen::Size().y;
+    std::vector<std::pair<const Object*, Rect>> controls;
+    for (const PointerTarget* target : Scenes::FindAll<PointerTarget>()) {
+        const bool isControl = dynamic_cast<const Button*>(target) || dynamic_cast<const Slider*>(target) ||
+                               dynamic_cast<const InputField*>(target);
+        const Object& object = target->Owner();
+        const Rect place = EventSystem::ScreenRect(object);
+        const bool backdrop = place.Width() * place.Height() > BACKDROP_SHARE * screenArea;
+        if (isControl && !backdrop && target->IsActiveAndEnabled() && target->IsInteractable() &&
+            Playtest::CanPress(object)) {
+            controls.emplace_back(&object, SeenExtent(object));
+        }
+    }
+    return controls;
+}
+
+/// A text's rectangle on the screen as its letters stand.
+Rect RenderedOnScreen(const Text& text) {
+    const Object& object = text.Owner();
+    const Rect world = object.LocalToWorld().Bounds(text.RenderedBounds(true));
+    return {EventSystem::WorldToScreen(object, world.Min), EventSystem::WorldToScreen(object, world.Max)};
 }
 
 } // namespace
@@ -143,15 +205,30 @@ void GoBack(Playtest& test) {
 void Look(Playtest& test, std::string_view picture) {
     test->Wait(LOOK_TIME);
     test.Shot(picture);
+    const auto controls = ControlsInView();
     for (const Text* text : Scenes::FindAll<Text>()) {
         if (text->Content.empty() || !Playtest::IsSeen(*text) || !IsWhollyInView(text->Owner())) {
             continue;
         }
-        const Image* box = BoxOf(text->Owner());
-        const Rect rendered = text->Owner().LocalToWorld().Bounds(text->RenderedBounds(true));
-        test.Expect(
-            !box || Grown(box->Owner().WorldRect()).Contains(rendered),
-            fmt::format("\"{0}\" ({1}) to stay in its box on {2}", text->Content, text->Owner().Path(), picture));
+        const Object& object = text->Owner();
+        const Image* box = BoxOf(object);
+        const Rect rendered = object.LocalToWorld().Bounds(text->RenderedBounds(true));
+        test.Expect(!box || Grown(box->Owner().WorldRect()).Contains(rendered),
+                    fmt::format("\"{0}\" ({1}) to stay in its box on {2}", text->Content, object.Path(), picture));
+        // Only a text that shrinks or is cut has a room of its own; others are sized by their layout.
+        const bool hasRoom = text->Style.AutoSize || text->Style.Overflow != Overflow::Spill;
+        test.Expect(!hasRoom || !text->Overflows(),
+                    fmt::format("\"{0}\" ({1}) to be shown whole on {2}", text->Content, object.Path(), picture));
+
+        const Rect onScreen = Grown(RenderedOnScreen(*text), -4);
+        if (IsCovered(object, onScreen)) {
+            continue;
+        }
+        for (const auto& [control, place] : controls) {
+            const bool apart = object.IsWithin(*control) || control->IsWithin(object) || !place.Overlaps(onScreen);
+            test.Expect(apart, fmt::format("\"{0}\" ({1}) to keep off {2} on {3}", text->Content, object.Path(),
+                                           control->Path(), picture));
+        }
     }
 }
 

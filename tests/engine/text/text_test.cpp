@@ -3,6 +3,8 @@
 #include "engine/text/unicode.h"
 #include "tests/support/stage_test.h"
 
+#include <ranges>
+
 namespace {
 
 using testing::ElementsAre;
@@ -115,6 +117,12 @@ TEST(MarkupTest, TagsDressTheirLettersAndAnythingElseIsShown) {
     EXPECT_EQ(letters[2].Weight, FontWeight::Medium);
     EXPECT_EQ(letters[2].Tint, Color::Hex(0xFF0000));
     EXPECT_TRUE(letters[3].Italic && !letters[3].Tint);
+
+    // Chinese, Japanese, Korean and Arabic stand upright inside an italic note.
+    const auto note = ReadMarkup("<i>a漢かカ한ب</i>", {}, "");
+    ASSERT_EQ(note.size(), 6u);
+    EXPECT_TRUE(note[0].Italic);
+    EXPECT_TRUE(std::ranges::none_of(note | std::views::drop(1), &Letter::Italic));
 
     const std::pair<std::string, std::string> shown[] = {
         {"a<br>b</b></size>", "A\nB"},
