@@ -127,6 +127,18 @@ TEST_F(ControlsTest, ABarTakesProgressThatWasSetBeforeItWoke) {
     EXPECT_EQ(bar.Fill->Owner().Size().x, 0) << "an earlier animation must not win over a later amount";
 }
 
+TEST_F(ControlsTest, ASliderLabelShowsTheValueInItsShortestForm) {
+    Object& label = Screen.Child("Volume", Place::Centred({200, 40}));
+    const Text& text = label.Add<Text>();
+    auto& slider = label.Add<SliderText>();
+    Step();
+    const std::pair<float, std::string_view> values[] = {{0.5f, "0.5"}, {3, "3"}, {0.1f, "0.1"}, {-2.25f, "-2.25"}};
+    for (const auto& [value, shown] : values) {
+        slider.SetText(value);
+        EXPECT_EQ(text.Content, shown);
+    }
+}
+
 TEST_F(ControlsTest, TheBackKeyGoesToTheHighestAndThenTheLatestHandler) {
     SystemBackHandler& high = AddHandler("high", 5);
     SystemBackHandler& first = AddHandler("first", 1);

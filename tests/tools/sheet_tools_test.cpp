@@ -167,15 +167,22 @@ TEST_F(FileSystemTest, DeleteDirectoryEmptiesThroughReadOnlyFilesButNeverThrough
 
 TEST(KeysClass, HoldsEachKeyAsItIsUnderItsUpperCaseName) {
     TempFolder folder;
-    KeysClassCreator::CreateKeysClass(folder.Path, "Orvane.Parlio", "ParlioKeys", {"Title", "RATE_NO"});
+    std::future<void> written =
+        KeysClassCreator::CreateKeysClass(folder.Path, "Orvane.Parlio", "ParlioKeys", {"Title", "RATE_NO"});
+    written.get();
     const std::string source = Platform::DiskFiles().Read(folder.Path / "parlio_keys.h").value_or("");
     EXPECT_THAT(source, HasSubstr("namespace Orvane::Parlio {\n\nclass ParlioKeys {\npublic:\n"
                                   "    static constexpr std::string_view TITLE = \"Title\";\n"
                                   "    static constexpr std::string_view RATE_NO = \"RATE_NO\";\n"));
     EXPECT_THAT(source, HasSubstr("allKeys[] = {\n        \"TITLE\",\n        \"RATE_NO\",\n    };"));
     EXPECT_THAT(source, HasSubstr("std::span<const std::string_view> AllKeys{allKeys};"));
-    EXPECT_THROW(KeysClassCreator::CreateKeysClass(folder.Path, "A", "B", {"two words"}), std::invalid_argument);
+    std::future<void> refused = KeysClassCreator::CreateKeysClass(folder.Path, "A", "B", {"two words"});
+    EXPECT_THROW(refused.get(), std::invalid_argument);
     EXPECT_FALSE(fs::exists(folder.Path / "b.h"));
+
+    Platform::DiskFiles().Write(folder.Path / "taken", "a file where the folder should be");
+    std::future<void> failed = KeysClassCreator::CreateKeysClass(folder.Path / "taken", "A", "B", {"KEY"});
+    EXPECT_THROW(failed.get(), Platform::FileError);
 }
 
 TEST(DayIndex, CountsFromSundayAndGivesNoneOutsideTheWeekZero) {

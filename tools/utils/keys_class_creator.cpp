@@ -86,9 +86,12 @@ std::string KeysClassCreator::FileName(const std::string& className) {
     return name + ".h";
 }
 
-void KeysClassCreator::CreateKeysClass(const std::filesystem::path& folderPath, const std::string& nameSpace,
-                                       const std::string& className, const std::vector<std::string>& keys) {
-    Platform::DiskFiles().Replace(folderPath / FileName(className), Source(nameSpace, className, keys));
+std::future<void> KeysClassCreator::CreateKeysClass(std::filesystem::path folderPath, std::string nameSpace,
+                                                    std::string className, std::vector<std::string> keys) {
+    return std::async(std::launch::async, [folderPath = std::move(folderPath), nameSpace = std::move(nameSpace),
+                                           className = std::move(className), keys = std::move(keys)] {
+        Platform::DiskFiles().Replace(folderPath / FileName(className), Source(nameSpace, className, keys));
+    });
 }
 
 } // namespace PorthavenFramework::Core::Utils

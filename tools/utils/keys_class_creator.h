@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,12 @@ namespace PorthavenFramework::Core::Utils {
 /// Writes the header of a class of key constants, such as the scene texts' keys.
 class KeysClassCreator {
 public:
-    /// Writes `folderPath`/class_name.h in place of any file of that name. Each key becomes a constant named by the key
-    /// in upper case and holding the key as it is, and the list `AllKeys` holds the upper-case names in order.
-    /// `nameSpace` may be dotted. Throws std::invalid_argument for a key that makes no name, and Platform::FileError
-    /// when the file cannot be written.
-    static void CreateKeysClass(const std::filesystem::path& folderPath, const std::string& nameSpace,
-                                const std::string& className, const std::vector<std::string>& keys);
+    /// Writes `folderPath`/class_name.h in place of any file of that name, on a thread of its own. Each key becomes a
+    /// constant named by the key in upper case and holding the key as it is, and the list `AllKeys` holds the
+    /// upper-case names in order. `nameSpace` may be dotted. The result's get() waits for the file, and throws
+    /// std::invalid_argument for a key that makes no name, or Platform::FileError when the file cannot be written.
+    static std::future<void> CreateKeysClass(std::filesystem::path folderPath, std::string nameSpace,
+                                             std::string className, std::vector<std::string> keys);
 
     static std::string Source(const std::string& nameSpace, const std::string& className,
                               const std::vector<std::string>& keys);
