@@ -14,8 +14,8 @@ namespace {
 // The camera has come to rest when the fireflies take off, and they have landed when the screen has appeared.
 constexpr float CAMERA_RISE_TIME = 1;
 constexpr float START_DELAY = 0.3f;
-constexpr float FIREFLY_FLIGHT_TIME = 0.8f;
-constexpr float STORY_APPEAR_TIME = 1.7f;
+constexpr float FIREFLY_FLIGHT_TIME = 0.6f;
+constexpr float STORY_APPEAR_TIME = EndLevelFirefly::TAKE_OFF_DELAY + FIREFLY_FLIGHT_TIME - START_DELAY;
 constexpr float INFINITE_APPEAR_TIME = 0.8f;
 constexpr float FADE_IN_TIME = 0.7f;
 
