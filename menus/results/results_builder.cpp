@@ -11,6 +11,8 @@
 
 namespace {
 
+/// From the win until the camera rises: long enough for the last of the scenery's windows to catch.
+constexpr float RESULTS_DELAY = 1.5f;
 // The camera has come to rest when the fireflies take off, and they have landed when the screen has appeared.
 constexpr float CAMERA_RISE_TIME = 1;
 constexpr float START_DELAY = 0.3f;
@@ -250,7 +252,9 @@ EndLevelAnimation& BuildTransition(Object& camera) {
                   Clip(CAMERA_RISE_TIME)
                       .To(Prop::LocalPosition(camera), rest + EndLevelAnimation::CAMERA_RISE, Ease::InOutCubic))
         .When({If(EndLevelAnimation::TRIGGER_TRANSITION)});
-    return camera.Add<EndLevelAnimation>();
+    auto& transition = camera.Add<EndLevelAnimation>();
+    transition.ActivationDelay = RESULTS_DELAY;
+    return transition;
 }
 
 /// The controller hears first: it clears the old board before the HUD loads the new one.
