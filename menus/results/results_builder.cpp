@@ -190,6 +190,8 @@ CollectiblesMeterButton& BuildMeterButton(Object& root) {
 EndLevelViewController& BuildStoryScreen(Object& root) {
     auto& screen = root.Add<EndLevelViewController>();
     BuildFrame(screen, "cells/lantern", CREST_LANTERN, STORY_APPEAR_TIME);
+    // Then it lasts as long as its fade.
+    screen.AppearSpeedWithoutFlights = STORY_APPEAR_TIME / FADE_IN_TIME;
 
     Object& area = root.Child("Meter Area", Place::Centred(METER_SIZE, {0, SCORE_Y}));
     screen.CollectiblesMeter = BuildCollectiblesMeter(area, Place::Centred(METER_SIZE), Theme::INK);
