@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr float TAKE_OFF_DELAY = 1.1f;
 constexpr float SCALE_AT_BAR = 0.75f;
 constexpr float TURN_AT_BAR = 180;
 

@@ -14,6 +14,9 @@ public:
         float duration = 1;
     };
 
+    /// From the start of a flight to the moment it leaves the bottom of the screen.
+    static constexpr float TAKE_OFF_DELAY = 1.1f;
+
     float Delay() const { return Firefly.delay; }
     float Duration() const { return Firefly.duration; }
 

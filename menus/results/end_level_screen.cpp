@@ -125,6 +125,7 @@ void EndLevelScreen::Hide() {
     Log::Info("hide");
     EventAnimationEnd.Raise();
     m_Appearing.Stop();
+    m_Animator->Speed = 1;
     m_Animator->SetBool(SHOW, false);
     // The back key can come before the screen has begun to appear, and then there is no hiding animation to end.
     if (m_Animator->CurrentState() != SHOW) {

@@ -68,6 +68,8 @@ protected:
     /// Answered by OnRewardedClosed. False when the screen is busy, and nothing was asked.
     bool RequestReward(const RewardedAdInfo& request);
     void SetPointerEnabled(bool enabled);
+    /// For this showing's appearing animation only.
+    void SetAppearSpeed(float speed) { m_Animator->Speed = speed; }
 
 private:
     enum class Phase { Open, WatchingAd, Leaving, Left };

@@ -65,6 +65,7 @@ void EndLevelViewController::ActivateFireflies() {
             anyFlies = true;
         }
     }
+    SetAppearSpeed(anyFlies ? 1 : AppearSpeedWithoutFlights);
     const std::string_view effect = anyFlies ? AudioConsts::FIREFLIES_GOING_UP : AudioConsts::NO_FIREFLIES_END;
     DelayedCallsManager::WaitForSeconds(Bind(this, [effect] { Play(effect); }), DelayStartUIAnimation);
 }

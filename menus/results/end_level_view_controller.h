@@ -33,6 +33,8 @@ public:
     std::array<Ref<EndLevelFirefly>, SLOTS> Fireflies;
     std::array<Ref<Image>, SLOTS> FireflyMarkers;
 
+    /// With no firefly to wait for, the screen appears this many times as fast.
+    float AppearSpeedWithoutFlights = 1;
     bool UnlockCollectibleButtonClicked = false;
     Ref<FTUEView> UnlockedCollectibleFtue;
 

@@ -11,11 +11,13 @@
 
 namespace {
 
+/// From the win until the camera rises: long enough for the last of the scenery's windows to catch.
+constexpr float RESULTS_DELAY = 1.5f;
 // The camera has come to rest when the fireflies take off, and they have landed when the screen has appeared.
 constexpr float CAMERA_RISE_TIME = 1;
 constexpr float START_DELAY = 0.3f;
-constexpr float FIREFLY_FLIGHT_TIME = 0.8f;
-constexpr float STORY_APPEAR_TIME = 1.7f;
+constexpr float FIREFLY_FLIGHT_TIME = 0.6f;
+constexpr float STORY_APPEAR_TIME = EndLevelFirefly::TAKE_OFF_DELAY + FIREFLY_FLIGHT_TIME - START_DELAY;
 constexpr float INFINITE_APPEAR_TIME = 0.8f;
 constexpr float FADE_IN_TIME = 0.7f;
 
@@ -188,6 +190,8 @@ CollectiblesMeterButton& BuildMeterButton(Object& root) {
 EndLevelViewController& BuildStoryScreen(Object& root) {
     auto& screen = root.Add<EndLevelViewController>();
     BuildFrame(screen, "cells/lantern", CREST_LANTERN, STORY_APPEAR_TIME);
+    // Then it lasts as long as its fade.
+    screen.AppearSpeedWithoutFlights = STORY_APPEAR_TIME / FADE_IN_TIME;
 
     Object& area = root.Child("Meter Area", Place::Centred(METER_SIZE, {0, SCORE_Y}));
     screen.CollectiblesMeter = BuildCollectiblesMeter(area, Place::Centred(METER_SIZE), Theme::INK);
@@ -250,7 +254,9 @@ EndLevelAnimation& BuildTransition(Object& camera) {
                   Clip(CAMERA_RISE_TIME)
                       .To(Prop::LocalPosition(camera), rest + EndLevelAnimation::CAMERA_RISE, Ease::InOutCubic))
         .When({If(EndLevelAnimation::TRIGGER_TRANSITION)});
-    return camera.Add<EndLevelAnimation>();
+    auto& transition = camera.Add<EndLevelAnimation>();
+    transition.ActivationDelay = RESULTS_DELAY;
+    return transition;
 }
 
 /// The controller hears first: it clears the old board before the HUD loads the new one.

@@ -68,15 +68,33 @@ void LevelSelectorController::Activate() {
     if (CurrentStoryID.empty()) {
         CurrentStoryID = LevelPacksModel::Instance()->CurrentPack();
     }
-    const bool fromGameplay = std::exchange(FromGameplay, false);
-    const bool atRoadMap = fromGameplay || LevelSelectorScreen().RoadMapOpen(CurrentStoryID);
-    if (fromGameplay && std::exchange(StoryFinish, false)) {
-        StoryFinished();
-    } else if (atRoadMap && !Figures().Locked) {
-        OpenRoadMap(true, true);
+    if (std::exchange(FromGameplay, false)) {
+        if (std::exchange(StoryFinish, false)) {
+            StoryFinished();
+        } else {
+            OpenLevelSelectorAtRoadMap(CurrentStoryID);
+        }
+    } else if (LevelSelectorScreen().RoadMapOpen(CurrentStoryID)) {
+        OpenLevelSelectorAtRoadMap(CurrentStoryID);
     } else {
-        OpenStoryBoard(true);
+        OpenLevelSelectorAtStoryBoard(CurrentStoryID);
     }
+}
+
+void LevelSelectorController::OpenLevelSelectorAtRoadMap(const std::string& pack) {
+    CurrentStoryID = pack;
+    // A locked story has no road map to open, and the tab would stay empty.
+    if (Figures().Locked) {
+        OpenLevelSelectorAtStoryBoard(pack);
+        return;
+    }
+    OpenRoadMap(true, true);
+    OnLevelSelectorOpened.Raise();
+}
+
+void LevelSelectorController::OpenLevelSelectorAtStoryBoard(const std::string& pack) {
+    CurrentStoryID = pack;
+    OpenStoryBoard(true);
     OnLevelSelectorOpened.Raise();
 }
 
@@ -194,6 +212,7 @@ void LevelSelectorController::StoryFinished() {
     AfterTransition(&LevelSelectorController::AutoSwipeNext);
     LevelSelectorScreen().StoryCompleted(CurrentStoryID);
     AnnounceCard();
+    OnLevelSelectorOpened.Raise();
 }
 
 void LevelSelectorController::AutoSwipeNext() {

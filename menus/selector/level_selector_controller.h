@@ -58,6 +58,8 @@ private:
     void OnEnable() override;
     void Start() override;
 
+    void OpenLevelSelectorAtRoadMap(const std::string& pack);
+    void OpenLevelSelectorAtStoryBoard(const std::string& pack);
     StoryFigures Figures() const;
     /// Runs `step` when the transition that is about to start has ended, in place of an earlier one that never did.
     void AfterTransition(Step step);

@@ -69,9 +69,13 @@ void LevelSelectorNavigation::EnableNavigation(bool on) {
 }
 
 LevelSelectorNavigation::Zone LevelSelectorNavigation::PointerZone() const {
+    if (!m_OwnsPress) {
+        return Zone::None;
+    }
     const Vec2 pointer = InputManager::Instance()->GetInputPosition();
+    Log::Info("Mouse Position: {0}", fmt::format("({0:.1f}, {1:.1f})", pointer.x, pointer.y));
     const Rect area = EventSystem::ScreenRect(*ClickableArea);
-    if (!m_OwnsPress || pointer.y <= area.Min.y || pointer.y >= area.Max.y) {
+    if (pointer.y <= area.Min.y || pointer.y >= area.Max.y) {
         return Zone::None;
     }
     if (pointer.x < area.Min.x) {

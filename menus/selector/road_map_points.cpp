@@ -21,16 +21,24 @@ void RoadMapButton::SetState(RoadMapPointState state) {
 }
 
 void RoadMapButton::OnPointerDown() {
+    Log::Info("Pointer Down");
     Animator->SetTrigger(PRESS);
     _PointerDown = true;
+}
+
+void RoadMapButton::OnPointerEnter() {
+    Over = true;
+    Log::Info("Pointer Enter");
 }
 
 void RoadMapButton::OnPointerExit() {
     Over = false;
     LetGo();
+    Log::Info("Poimter Exit");
 }
 
 void RoadMapButton::OnPointerUp() {
+    Log::Info("Pointer Up");
     if (!_PointerDown || (_Pressed && !Over)) {
         return;
     }

@@ -44,7 +44,7 @@ public:
 
     void OnPointerDown();
     void OnPointerUp();
-    void OnPointerEnter() { Over = true; }
+    void OnPointerEnter();
     void OnPointerExit();
 
 protected:

@@ -108,4 +108,12 @@ TEST_F(LevelSelectorTest, AFinishedStoryTurnsToTheNextAndAnnouncesInfiniteMode) 
     EXPECT_THAT(Logged.Errors(), testing::IsEmpty());
 }
 
+TEST_F(LevelSelectorTest, AReturnToALockedStoryShowsItsCard) {
+    Open({"1", 1});
+    EXPECT_EQ(Selector().CurrentStoryID, "1");
+    EXPECT_EQ(Scenes::Find<RoadMap>(), nullptr);
+    EXPECT_NE(Scenes::Find<StoryBoard>(), nullptr);
+    EXPECT_TRUE(Selector().Interactable);
+}
+
 } // namespace
