@@ -183,6 +183,44 @@ TEST(TwoDevices, BothEndWithTheUnionWhicheverStartsAndWhateverFails) {
     }
 }
 
+int Overloads(Device& device) {
+    return device.Save.PowerUpsSave().GetPowerUpData(PowerUpType::Overload).Inventory;
+}
+
+void SetOverloads(Device& device, int count) {
+    device.Save.PowerUpsSave().SetPowerUpData(PowerUpType::Overload, count);
+    device.Save.SaveToCloud();
+    device.Wait(2);
+}
+
+// The cloud's count replaces the device's, so that a use on one device is a use on all; but not when the cloud only
+// holds what this device itself put there before it went offline.
+TEST(TwoDevices, ACountChangedOfflineOutlivesTheCloudCopyThatIsOlder) {
+    const TempFolder home;
+    {
+        Device phone(home.Path, "phone");
+        SetOverloads(phone, 3);
+    }
+    {
+        Device phone(home.Path, "phone", false);
+        SetOverloads(phone, 5);
+    }
+    {
+        Device phone(home.Path, "phone");
+        phone.Wait(2);
+        EXPECT_EQ(Overloads(phone), 5);
+    }
+    {
+        Device tablet(home.Path, "tablet");
+        tablet.Wait(2);
+        EXPECT_EQ(Overloads(tablet), 5);
+        SetOverloads(tablet, 1);
+    }
+    Device phone(home.Path, "phone");
+    phone.Wait(2);
+    EXPECT_EQ(Overloads(phone), 1);
+}
+
 /// What is on the disk, without the sockets of a running game.
 void CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
