@@ -35,6 +35,10 @@ CloudSaveService::CloudSaveService(std::string_view saveName, std::string_view p
 
 void CloudSaveService::SetSave(const std::string& data) {
     PlayerPrefsService::SetSave(data);
+    // This text was made after the one read was merged, so the device now holds all of that.
+    if (m_Unstored) {
+        SetExchanged(*std::exchange(m_Unstored, std::nullopt));
+    }
     if (!IsCloudDataLoaded) {
         return;
     }
@@ -102,7 +106,7 @@ void CloudSaveService::OnRead(const Platform::SavedGame& game, const std::option
         return;
     }
     Report(fmt::format("Reading new data {0}", *bytes));
-    SetExchanged(*bytes);
+    m_Unstored = bytes;
     OnSaveSync.Raise(*bytes, SaveSource::CLOUD);
 }
 

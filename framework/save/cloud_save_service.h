@@ -40,6 +40,8 @@ private:
     /// The preference under which a fingerprint of the last text exchanged is kept.
     const std::string ExchangedKey;
     std::optional<std::string> SaveData; ///< the last text read
+    /// The last text read, until a text that includes it is stored on the device.
+    std::optional<std::string> m_Unstored;
     bool IsSaving = false;
     bool IsCloudDataLoaded = false;
     float m_RetryPause = FIRST_RETRY_PAUSE;

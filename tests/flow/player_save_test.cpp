@@ -256,4 +256,27 @@ TEST(TwoDevices, WhatIsDueIsWrittenHoweverTheGameIsLeft) {
     }
 }
 
+TEST(TwoDevices, ProgressReadFromTheCloudIsReadAgainUntilTheDeviceHasStoredIt) {
+    const TempFolder home;
+    const TempFolder killed;
+    {
+        Device tablet(home.Path, "tablet");
+        tablet.Win(1);
+        tablet.Wait(2);
+    }
+    // The game is killed just after the merge, before the next frame writes what it merged.
+    int kills = 0;
+    Subscription kill = PlayerSave::OnCloudDataSync.Add([&] {
+        CopyFiles(home.Path, killed.Path);
+        ++kills;
+    });
+    {
+        Device phone(home.Path, "phone");
+        ASSERT_TRUE(phone.WaitUntil([&] { return kills > 0; }));
+        kill.Cancel();
+        phone.Wait(2);
+    }
+    EXPECT_THAT(WonAfterSyncing(killed.Path, "phone"), ElementsAre(1));
+}
+
 } // namespace
