@@ -10,7 +10,7 @@ void Report(std::string_view message, LogLevel level = LogLevel::Info) {
     Log::Write(level, fmt::format("<CloudSaveService> {0}", message));
 }
 
-/// FNV-1a: the same on every build, so that it can be compared with one stored by an earlier version.
+/// FNV-1a: the same on every build, so that it can be compared with one stored by an earlier run.
 std::string Fingerprint(std::string_view data) {
     constexpr std::uint64_t OFFSET = 14695981039346656037u;
     constexpr std::uint64_t PRIME = 1099511628211u;
@@ -102,7 +102,11 @@ void CloudSaveService::OnRead(const Platform::SavedGame& game, const std::option
     }
     SaveData = bytes;
     if (IsExchanged(*bytes)) {
-        Report("The saved game holds what this device wrote last");
+        Report("The saved game holds nothing that this device lacks");
+        // What the device has gained since, offline perhaps, goes up at once.
+        if (const std::string own = GetSave(); own != *bytes) {
+            SetSave(own);
+        }
         return;
     }
     Report(fmt::format("Reading new data {0}", *bytes));

@@ -206,8 +206,14 @@ TEST(TwoDevices, ACountChangedOfflineOutlivesTheCloudCopyThatIsOlder) {
         SetOverloads(phone, 5);
     }
     {
+        // The cloud answers late, after the first write of the run has gone by.
         Device phone(home.Path, "phone");
-        phone.Wait(2);
+        int reads = 0;
+        Platform::Files::Install<FailingFiles>().Fails = [&](const auto& next) {
+            return next.What == FailingFiles::Kind::Read &&
+                   next.Subject.string().starts_with((home.Path / "cloud").string()) && ++reads == 1;
+        };
+        phone.Wait(3);
         EXPECT_EQ(Overloads(phone), 5);
     }
     {
