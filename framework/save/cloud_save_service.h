@@ -5,9 +5,9 @@
 // text through OnSaveSync. Nothing is written to the cloud before then: a new device must not replace progress that
 // it has not seen. From its first write on it only writes.
 //
-// A text that this device itself wrote to the cloud, or read from it, is not reported again in a later run: the
-// device's copy already holds all of it, and merging it once more would put back what has changed since, such as
-// power-ups earned while the cloud could not be reached.
+// A text that this device itself wrote to the cloud, or read from it and stored what it merged, is not reported again
+// in a later run: the device's copy already holds all of it, and merging it once more would put back what has changed
+// since, such as power-ups earned while the cloud could not be reached. That copy is sent up in its place.
 
 #include "framework/save/save_service.h"
 #include "platform/game_services/game_services.h"
