@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
 #include "engine/render/window.h"
+#include "flow/data/persistent_data.h"
 #include "platform/device/haptics.h"
 #include "platform/device/screen_sleep.h"
 #include "services/ads/desktop_ads.h"
@@ -57,6 +58,12 @@ int main(int argc, char** argv) {
                        : fmt::format("give an address that begins {0}", Platform::DeepLinks::SCHEME);
         });
     AddGameOptions(command, options);
+    command.footer(fmt::format("Scenes for designers, for --scene; the first two switch on the developer's keys:\n"
+                               "  {0:<16}cells, backdrops, moods and dialogue ids\n"
+                               "  {1:<16}the stored levels of infinite mode; V checks each in turn\n"
+                               "  {2:<16}the first story's first level, alone",
+                               PersistentData::EDITOR_SCENE_NAME, PersistentData::LEVEL_GENERATOR_SCENE_NAME,
+                               PersistentData::PLAYGROUND_SCENE_NAME));
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) {
         return *status;
     }

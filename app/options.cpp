@@ -58,7 +58,8 @@ HostOptions HostOptionsFor(const GameOptions& options) {
             .ContentRoot = prefix / "share/orvane/content",
             .ScreenSize = options.Tablet ? TABLET_SCREEN : PHONE_SCREEN,
             .Dpi = options.Tablet ? TABLET_DPI : PHONE_DPI,
-            // The editor is worked with the keyboard.
-            .Developer = options.Developer || options.Scene == PersistentData::EDITOR_SCENE_NAME,
+            // The editor and the validator are worked with the keyboard.
+            .Developer = options.Developer || options.Scene == PersistentData::EDITOR_SCENE_NAME ||
+                         options.Scene == PersistentData::LEVEL_GENERATOR_SCENE_NAME,
             .Seed = std::random_device()()};
 }

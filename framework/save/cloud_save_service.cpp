@@ -1,5 +1,7 @@
 #include "framework/save/cloud_save_service.h"
 
+#include "framework/prefs/ph_player_prefs.h"
+
 using Platform::GameServices;
 
 namespace {
@@ -8,14 +10,21 @@ void Report(std::string_view message, LogLevel level = LogLevel::Info) {
     Log::Write(level, fmt::format("<CloudSaveService> {0}", message));
 }
 
-void OnWritten(const Platform::SavedGame& game, const std::string& error) {
-    Report(error.empty() ? game.Name + " Saved!" : game.Name + " not saved! Error: " + error);
+/// FNV-1a: the same on every build, so that it can be compared with one stored by an earlier run.
+std::string Fingerprint(std::string_view data) {
+    constexpr std::uint64_t OFFSET = 14695981039346656037u;
+    constexpr std::uint64_t PRIME = 1099511628211u;
+    std::uint64_t hash = OFFSET;
+    for (const char byte : data) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * PRIME;
+    }
+    return fmt::format("{0:016x}", hash);
 }
 
 } // namespace
 
 CloudSaveService::CloudSaveService(std::string_view saveName, std::string_view prefsKey)
-    : PlayerPrefsService(prefsKey), SaveName(saveName) {
+    : PlayerPrefsService(prefsKey), SaveName(saveName), ExchangedKey(fmt::format("{0}.exchanged", prefsKey)) {
     Report("constructor!");
     if (GameServices::Current().IsInitialized()) {
         OpenSavedGame();
@@ -26,6 +35,10 @@ CloudSaveService::CloudSaveService(std::string_view saveName, std::string_view p
 
 void CloudSaveService::SetSave(const std::string& data) {
     PlayerPrefsService::SetSave(data);
+    // This text was made after the one read was merged, so the device now holds all of that.
+    if (m_Unstored) {
+        SetExchanged(*std::exchange(m_Unstored, std::nullopt));
+    }
     if (!IsCloudDataLoaded) {
         return;
     }
@@ -87,15 +100,43 @@ void CloudSaveService::OnRead(const Platform::SavedGame& game, const std::option
     if (SaveData == bytes) {
         return;
     }
-    Report(fmt::format("Reading new data {0}", *bytes));
     SaveData = bytes;
+    if (IsExchanged(*bytes)) {
+        Report("The saved game holds nothing that this device lacks");
+        // What the device has gained since, offline perhaps, goes up at once.
+        if (const std::string own = GetSave(); own != *bytes) {
+            SetSave(own);
+        }
+        return;
+    }
+    Report(fmt::format("Reading new data {0}", *bytes));
+    m_Unstored = bytes;
     OnSaveSync.Raise(*bytes, SaveSource::CLOUD);
 }
 
 void CloudSaveService::Write() {
     const std::string data = GetSave();
-    GameServices::Current().WriteSavedGame(SavedGame, data, OnWritten);
+    GameServices::Current().WriteSavedGame(
+        SavedGame, data,
+        Bind(this, [this, data](const auto& game, const std::string& error) { OnWritten(game, data, error); }));
     Report("Saving data " + data);
+}
+
+void CloudSaveService::OnWritten(const Platform::SavedGame& game, const std::string& data, const std::string& error) {
+    if (!error.empty()) {
+        Report(game.Name + " not saved! Error: " + error);
+        return;
+    }
+    SetExchanged(data);
+    Report(game.Name + " Saved!");
+}
+
+bool CloudSaveService::IsExchanged(const std::string& data) const {
+    return PhPlayerPrefs::GetString(ExchangedKey) == Fingerprint(data);
+}
+
+void CloudSaveService::SetExchanged(const std::string& data) {
+    PhPlayerPrefs::SetString(ExchangedKey, Fingerprint(data));
 }
 
 void CloudSaveService::RetryLater() {

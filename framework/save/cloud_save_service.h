@@ -4,6 +4,10 @@
 // It begins by reading the saved game, trying again after ever longer pauses until that succeeds, and reports the
 // text through OnSaveSync. Nothing is written to the cloud before then: a new device must not replace progress that
 // it has not seen. From its first write on it only writes.
+//
+// A text that this device itself wrote to the cloud, or read from it and stored what it merged, is not reported again
+// in a later run: the device's copy already holds all of it, and merging it once more would put back what has changed
+// since, such as power-ups earned while the cloud could not be reached. That copy is sent up in its place.
 
 #include "framework/save/save_service.h"
 #include "platform/game_services/game_services.h"
@@ -24,12 +28,20 @@ private:
     void Read();
     void OnRead(const Platform::SavedGame& game, const std::optional<std::string>& bytes, const std::string& error);
     void Write();
+    void OnWritten(const Platform::SavedGame& game, const std::string& data, const std::string& error);
+    /// Whether `data` is what this device last exchanged with the cloud, in this run or an earlier one.
+    bool IsExchanged(const std::string& data) const;
+    void SetExchanged(const std::string& data);
     void RetryLater();
     Routine OpenAfter(float pause);
 
     Platform::SavedGame SavedGame;
     const std::string SaveName;
+    /// The preference under which a fingerprint of the last text exchanged is kept.
+    const std::string ExchangedKey;
     std::optional<std::string> SaveData; ///< the last text read
+    /// The last text read, until a text that includes it is stored on the device.
+    std::optional<std::string> m_Unstored;
     bool IsSaving = false;
     bool IsCloudDataLoaded = false;
     float m_RetryPause = FIRST_RETRY_PAUSE;

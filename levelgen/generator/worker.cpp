@@ -44,12 +44,19 @@ Routine Worker::GenerateLevel(std::string batchKey, std::string batchID, int lev
     co_await EndOfFrame();
     co_await EndOfFrame();
     std::optional<::GameplayData> level = TryStoredSeed(draft, levelID, list);
+    const int stored = m_Seed;
+    if (!level) {
+        level = TryKeptSeed(draft, levelID);
+    }
     while (!level && !(level = TryClockSeeds(draft))) {
         if (m_Attempts >= MOST_ATTEMPTS) {
             Log(fmt::format("Found no playable level {0} in {1} attempts", levelID, m_Attempts), LogLevel::Error);
             co_return;
         }
         co_await EndOfFrame();
+    }
+    if (Gameplay && m_Seed != stored) {
+        m_KeptSeed = {levelID, m_Seed};
     }
 
     const auto seconds = static_cast<float>(Clock::Time() - LevelGenerateStartTime);
@@ -126,6 +133,15 @@ std::optional<GameplayData> Worker::TryStoredSeed(Draft& draft, int levelID, std
     }
     Log(fmt::format("Stored seed {0} of level {1} is not playable: {2}", m_Seed, levelID, *fault), LogLevel::Error);
     return std::nullopt;
+}
+
+std::optional<GameplayData> Worker::TryKeptSeed(Draft& draft, int levelID) {
+    if (!Gameplay || !m_KeptSeed || m_KeptSeed->first != levelID) {
+        return std::nullopt;
+    }
+    m_Seed = m_KeptSeed->second;
+    ++m_Attempts;
+    return TrySeed(draft, m_Seed);
 }
 
 std::optional<GameplayData> Worker::TryClockSeeds(Draft& draft) {

@@ -1,7 +1,8 @@
 #pragma once
 // Makes a level of infinite mode when it is played: chooses its backdrop, drafts its board from the stored seed, and
 // loads it by the ordinary road. Where no seed is stored, or the stored one is of no use, seeds are taken from the
-// clock until one gives a playable level. It never delivers a level that cannot be won.
+// clock until one gives a playable level; the level played last keeps the seed so found, so that a restart brings its
+// board back. It never delivers a level that cannot be won.
 
 #include "framework/core/scene_singleton.h"
 #include "levelgen/generator/draft.h"
@@ -39,6 +40,7 @@ private:
     bool LoadEnvironment(int levelID);
 
     std::optional<::GameplayData> TryStoredSeed(Draft& draft, int levelID, std::string_view list);
+    std::optional<::GameplayData> TryKeptSeed(Draft& draft, int levelID);
     /// A frame's share of the search.
     std::optional<::GameplayData> TryClockSeeds(Draft& draft);
 
@@ -56,6 +58,8 @@ private:
     bool Gameplay = false;
     Difficulty m_Difficulty;
     int m_Seed = 0;
+    /// The level id and the seed of the last level that the clock gave a board to.
+    std::optional<std::pair<int, int>> m_KeptSeed;
     int m_Attempts = 0;
 };
 

@@ -183,6 +183,50 @@ TEST(TwoDevices, BothEndWithTheUnionWhicheverStartsAndWhateverFails) {
     }
 }
 
+int Overloads(Device& device) {
+    return device.Save.PowerUpsSave().GetPowerUpData(PowerUpType::Overload).Inventory;
+}
+
+void SetOverloads(Device& device, int count) {
+    device.Save.PowerUpsSave().SetPowerUpData(PowerUpType::Overload, count);
+    device.Save.SaveToCloud();
+    device.Wait(2);
+}
+
+// The cloud's count replaces the device's, so that a use on one device is a use on all; but not when the cloud only
+// holds what this device itself put there before it went offline.
+TEST(TwoDevices, ACountChangedOfflineOutlivesTheCloudCopyThatIsOlder) {
+    const TempFolder home;
+    {
+        Device phone(home.Path, "phone");
+        SetOverloads(phone, 3);
+    }
+    {
+        Device phone(home.Path, "phone", false);
+        SetOverloads(phone, 5);
+    }
+    {
+        // The cloud answers late, after the first write of the run has gone by.
+        Device phone(home.Path, "phone");
+        int reads = 0;
+        Platform::Files::Install<FailingFiles>().Fails = [&](const auto& next) {
+            return next.What == FailingFiles::Kind::Read &&
+                   next.Subject.string().starts_with((home.Path / "cloud").string()) && ++reads == 1;
+        };
+        phone.Wait(3);
+        EXPECT_EQ(Overloads(phone), 5);
+    }
+    {
+        Device tablet(home.Path, "tablet");
+        tablet.Wait(2);
+        EXPECT_EQ(Overloads(tablet), 5);
+        SetOverloads(tablet, 1);
+    }
+    Device phone(home.Path, "phone");
+    phone.Wait(2);
+    EXPECT_EQ(Overloads(phone), 1);
+}
+
 /// What is on the disk, without the sockets of a running game.
 void CopyFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
@@ -216,6 +260,29 @@ TEST(TwoDevices, WhatIsDueIsWrittenHoweverTheGameIsLeft) {
         EXPECT_THAT(WonAfterSyncing(afterLeaving.Path, "tablet"), ElementsAre(1));
         EXPECT_FALSE(Device(afterLeaving.Path, "phone").Save.MusicEnabled());
     }
+}
+
+TEST(TwoDevices, ProgressReadFromTheCloudIsReadAgainUntilTheDeviceHasStoredIt) {
+    const TempFolder home;
+    const TempFolder killed;
+    {
+        Device tablet(home.Path, "tablet");
+        tablet.Win(1);
+        tablet.Wait(2);
+    }
+    // The game is killed just after the merge, before the next frame writes what it merged.
+    int kills = 0;
+    Subscription kill = PlayerSave::OnCloudDataSync.Add([&] {
+        CopyFiles(home.Path, killed.Path);
+        ++kills;
+    });
+    {
+        Device phone(home.Path, "phone");
+        ASSERT_TRUE(phone.WaitUntil([&] { return kills > 0; }));
+        kill.Cancel();
+        phone.Wait(2);
+    }
+    EXPECT_THAT(WonAfterSyncing(killed.Path, "phone"), ElementsAre(1));
 }
 
 } // namespace

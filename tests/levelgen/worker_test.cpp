@@ -98,6 +98,16 @@ TEST_F(GeneratorScene, FallsBackToTheClockWhateverIsWrongWithTheList) {
     expectPlayable(3, "Did not find asset");
 }
 
+TEST_F(GeneratorScene, ALevelPastTheListKeepsItsBoardWhenItIsPlayedAgain) {
+    const int past = Seeder::GetLineCount(LIST) + 10;
+    const GameplayData first = Generate(past);
+    Wait(1);
+    EXPECT_TRUE(Generate(past) == first);
+    EXPECT_TRUE(Logged.Has("time in 1 attempts"));
+    Wait(1);
+    EXPECT_FALSE(Generate(past + 1) == first);
+}
+
 TEST_F(GeneratorScene, GivesUpWhenTheAssetsCanYieldNoLevel) {
     GameManager::Instance()->LoadGameplay({"Infinite_9", 0});
     EXPECT_THAT(Logged.Errors(), ElementsAre(HasSubstr("There is no batch")));
