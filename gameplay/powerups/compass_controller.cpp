@@ -73,6 +73,16 @@ void CompassController::OnChangedColor(const Mood& mood) {
             key.Color = mood.Color(ColorTags[i]).value_or(key.Color);
         }
     }
+    // Recoloured rather than destroyed: a level's mood blends in while it is already playable, and a hint
+    // paid for in those two seconds would otherwise vanish with the blend's next step.
+    for (const Ref<CompassView>& view : CompassViews) {
+        if (view) {
+            view->SetColors(Gradients.at(0), Gradients.at(1), Gradients.at(2));
+        }
+    }
+}
+
+void CompassController::LevelStart() {
     for (const Ref<CompassView>& view : std::exchange(CompassViews, {})) {
         if (view) {
             view->Owner().DestroyNow();
@@ -82,6 +92,8 @@ void CompassController::OnChangedColor(const Mood& mood) {
 
 void CompassController::ResetLines() {
     for (const Ref<CompassView>& view : CompassViews) {
-        view->Reset();
+        if (view) {
+            view->Reset();
+        }
     }
 }

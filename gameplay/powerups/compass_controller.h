@@ -1,5 +1,5 @@
 #pragma once
-// Answers the compass with hint lines in the mood's colours. None outlasts its level or its mood.
+// Answers the compass with hint lines in the mood's colours. None outlasts its level; a mood change recolours them.
 
 #include "framework/core/scene_singleton.h"
 #include "gameplay/content/grid_data.h"
@@ -40,7 +40,7 @@ public:
 private:
     void OnEnable() override;
     void Start() override;
-    void LevelStart() { ResetLines(); }
+    void LevelStart();
     void LevelComplete() { ResetLines(); }
     void BeginLine(int startIndex);
 

@@ -4,14 +4,22 @@ void CompassView::Initialize(float animationDuration, const Engine::Gradient& ba
                              const Engine::Gradient& frontGradient, const Engine::Gradient& dynamicGradient,
                              Curve widthCurve, MaterialPtr material, int orderInLayer, int startIndex) {
     AnimationDuration = animationDuration;
-    Gradient = baseGradient;
     WidthCurve = std::move(widthCurve);
     Material = std::move(material);
     OrderInLayer = orderInLayer;
     m_StartIndex = startIndex;
+    SetColors(baseGradient, frontGradient, dynamicGradient);
+}
+
+void CompassView::SetColors(const Engine::Gradient& baseGradient, const Engine::Gradient& frontGradient,
+                            const Engine::Gradient& dynamicGradient) {
+    Gradient = baseGradient;
     Material->SetColor(BASE_COLOR, baseGradient.ColorKeys.at(0).Color);
     Material->SetColor(FRONT_COLOR, frontGradient.ColorKeys.at(0).Color);
     Material->SetColor(DYNAMIC_COLOR, dynamicGradient.ColorKeys.at(0).Color);
+    if (Line) {
+        Line->ColorGradient = Gradient;
+    }
 }
 
 void CompassView::Animate(const std::vector<HintPoint>& linePoints, bool loop) {

@@ -17,6 +17,9 @@ public:
     void Initialize(float animationDuration, const Engine::Gradient& baseGradient,
                     const Engine::Gradient& frontGradient, const Engine::Gradient& dynamicGradient, Curve widthCurve,
                     MaterialPtr material, int orderInLayer, int startIndex);
+    /// Takes new colours, drawn or still drawing.
+    void SetColors(const Engine::Gradient& baseGradient, const Engine::Gradient& frontGradient,
+                   const Engine::Gradient& dynamicGradient);
     /// Appends the points, and draws on from the old end of the line.
     void Animate(const std::vector<HintPoint>& linePoints, bool loop);
     /// Empties the line. Its two indices stay.

@@ -46,6 +46,8 @@ FTUEMovement& FTUEController::ShowMovementFTUE(const std::vector<Vec2>& position
 
 void FTUEController::HideFTUE(FTUEView& view) {
     view.Hide();
+    // A hand may be asked again while it fades; it is destroyed once.
+    view.OnFTUEHiden.Remove(this, &FTUEController::OnViewHidden);
     view.OnFTUEHiden.Add(this, &FTUEController::OnViewHidden);
 }
 
@@ -57,7 +59,12 @@ void FTUEController::HideCurrentFTUE() {
 
 void FTUEController::HideAllFTUE() {
     for (FTUEView* view : Scenes::FindAll<FTUEView>()) {
-        view->Hide();
+        // Nothing shows the board's hands again, so they go once faded, or every level left early would keep one.
+        if (view->Owner().Parent() == EffectsParent.Get()) {
+            HideFTUE(*view);
+        } else {
+            view->Hide();
+        }
     }
     CurrentFTUE = nullptr;
 }

@@ -18,7 +18,7 @@ public:
     /// Destroys the hand once it has faded; until then it still counts as showing.
     void HideFTUE(FTUEView& view);
     void HideCurrentFTUE();
-    /// Hides every hand in the loaded scenes, and destroys none: a screen may show its own again.
+    /// Hides every hand in the loaded scenes. A screen may show its own again; the board's are destroyed once faded.
     void HideAllFTUE();
 
     bool ShowingFTUE() const { return CurrentFTUE; }

@@ -1,4 +1,5 @@
 #include "gameplay/grid/grid_manager.h"
+#include "gameplay/mood/mood_controller.h"
 #include "gameplay/powerups/compass_controller.h"
 #include "gameplay/powerups/overload_flight.h"
 #include "gameplay/powerups/overload_power_up.h"
@@ -126,6 +127,25 @@ TEST_F(PowerUpsTest, TheCompassContinuesItsLineToTheEndAndThenRests) {
     EXPECT_TRUE(Hints().empty());
     Use(Compass);
     EXPECT_EQ(Hints(), std::vector<Cells>{Stretch(0, 3)});
+}
+
+TEST_F(PowerUpsTest, AHintUsedWhileTheMoodBlendsInStaysAndTakesTheNewColours) {
+    GameplayData level = ParseLevel(WINDING);
+    level.LevelNumber = DRAWN.Number;
+    level.EnvironmentData.MoodID = MoodController::MoodID() == 0 ? 1 : 0;
+    PackagesData& content = *PersistentData::PackagesData();
+    content.Packages.at(content.PackageIndex(DRAWN.Pack)).SetLevel(level);
+    GameManager::Instance()->LoadGameplay(DRAWN, true);
+    Step();
+    Player.WaitForBoard();
+    ASSERT_NE(MoodController::MoodID(), level.EnvironmentData.MoodID) << "the blend should still be running";
+
+    Use(Compass);
+    ASSERT_EQ(MoodController::MoodID(), level.EnvironmentData.MoodID);
+    EXPECT_EQ(Hints(), std::vector<Cells>{Stretch(0, 3)});
+    const CompassController& compass = *CompassController::Instance();
+    const Color settled = *MoodController::CurrentMood().Color(compass.ColorTags.at(0));
+    EXPECT_EQ(compass.CompassViews.front()->Line->ColorGradient.ColorKeys.at(0).Color, settled);
 }
 
 TEST_F(PowerUpsTest, AFreshHintBeginsWhereTheLineWentAstrayAndCutsItBack) {

@@ -28,16 +28,20 @@ TEST_F(FTUETest, AHiddenHandCountsAsShowingUntilItHasFaded) {
     Hands().HideCurrentFTUE();
 }
 
-TEST_F(FTUETest, HidingAllKeepsThemToBeShownAgain) {
-    const Ref<FTUEView> first = Hands().ShowTapFTUE({0, 0}, true);
-    const Ref<FTUEView> second = Hands().ShowSwipeFTUE({0, 0}, {1, 0}, true);
+TEST_F(FTUETest, HidingAllKeepsAScreensHandsToBeShownAgainAndLetsTheBoardsGo) {
+    Object& screen = Build([](Object& root) -> Object& { return root.Child("Screen"); });
+    const Ref<FTUEView> first = Hands().ShowTapFTUE({0, 0}, screen, true);
+    const Ref<FTUEView> second = Hands().ShowTapFTUE({0, 0}, screen, true);
+    const Ref<FTUEView> board = Hands().ShowSwipeFTUE({0, 0}, {1, 0}, true);
     Wait(1);
     EXPECT_TRUE(Hands().ShowingSwipeFTUE());
     EXPECT_EQ(Opacity(*first), 1);
 
     Hands().HideAllFTUE();
+    Hands().HideAllFTUE();
     EXPECT_FALSE(Hands().ShowingFTUE());
     Wait(1);
+    EXPECT_FALSE(board);
     first->Show({0, 0});
     Wait(1);
     EXPECT_EQ(Opacity(*first), 1);
