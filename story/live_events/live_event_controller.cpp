@@ -27,6 +27,7 @@ void LiveEventController::OnEnable() {
     Log(fmt::format("path: {0}", Platform::Folders::Current().Data.string()));
     Listen(RemoteConfigController::OnFetch, &LiveEventController::SetRemoteConfigsFetchedToTrue);
     Listen(Tab::TabContainer::OnTabShown, &LiveEventController::OnTabShown);
+    Listen(DeepLinkController::OnTargetUpdated, &LiveEventController::OnDeepLink);
 }
 
 void LiveEventController::Initialize() {
@@ -68,6 +69,15 @@ void LiveEventController::StartEvent() {
 void LiveEventController::OnMenuNow() {
     if (ScreensManager::Instance()->IsCurrent(ScreenType::Menu)) {
         OnTabShown(Tab::TabContainer::Instance()->CurrentTabType());
+    }
+}
+
+/// A link that reaches the game while the player is on a tab opens the popup there and then, unless another popup is
+/// up; over a level, or before the event is known, it waits for the next tab.
+void LiveEventController::OnDeepLink(DeepLinkTarget target) {
+    const bool popupUp = PopUpsManager::CurrentPopUp && PopUpsManager::CurrentPopUp->Owner().ActiveInHierarchy();
+    if (target == DeepLinkTarget::LiveEvents && Initialized && !popupUp) {
+        OnMenuNow();
     }
 }
 
