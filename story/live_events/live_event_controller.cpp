@@ -7,6 +7,7 @@
 #include "flow/screens/tabs.h"
 #include "framework/core/delayed_calls.h"
 #include "menus/infinite/infinite_screen.h"
+#include "menus/popups/live_event_begin_popup.h"
 #include "menus/popups/pop_ups_manager.h"
 #include "menus/shell/menu_controller.h"
 #include "platform/storage/folders.h"
@@ -73,10 +74,18 @@ void LiveEventController::OnMenuNow() {
 }
 
 /// A link that reaches the game while the player is on a tab opens the popup there and then, unless another popup is
-/// up; over a level, or before the event is known, it waits for the next tab.
+/// up; over a level, or before the event is known, it waits for the next tab. One that finds the popup open has been
+/// answered.
 void LiveEventController::OnDeepLink(DeepLinkTarget target) {
-    const bool popupUp = PopUpsManager::CurrentPopUp && PopUpsManager::CurrentPopUp->Owner().ActiveInHierarchy();
-    if (target == DeepLinkTarget::LiveEvents && Initialized && !popupUp) {
+    const PopUp* open = PopUpsManager::CurrentPopUp && PopUpsManager::CurrentPopUp->Owner().ActiveInHierarchy()
+                            ? PopUpsManager::CurrentPopUp.Get()
+                            : nullptr;
+    if (target != DeepLinkTarget::LiveEvents || !Initialized) {
+        return;
+    }
+    if (dynamic_cast<const LiveEventBeginPopUp*>(open)) {
+        DeepLinkController::Instance()->ResetIf(DeepLinkTarget::LiveEvents);
+    } else if (!open) {
         OnMenuNow();
     }
 }

@@ -103,8 +103,11 @@ TEST_F(LiveEventMenusTest, InTheTutorialOnlyALinkOpensThePopupAndThenOnAnyTab) {
     EXPECT_TRUE(Shows(Popup()->lockedPanel)) << "infinite mode is not open yet";
     EXPECT_FALSE(Shows(Popup()->unlockedPanel));
     EXPECT_EQ(Orvane::DeepLink::DeepLinkController::Instance()->Target, Orvane::DeepLink::DeepLinkTarget::None);
+    // The same link again finds the popup open, and does not bring it back once it is put away.
+    FollowLink();
     Back();
     Wait(1);
+    TapAndSettle("Story Tab");
     EXPECT_FALSE(Popup());
     EXPECT_TRUE(InputOn());
 
