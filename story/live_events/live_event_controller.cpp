@@ -73,19 +73,18 @@ void LiveEventController::OnMenuNow() {
     }
 }
 
-/// A link that reaches the game while the player is on a tab opens the popup there and then, unless another popup is
-/// up; over a level, or before the event is known, it waits for the next tab. One that finds the popup open has been
-/// answered.
+/// A link that reaches the game while the player is on a tab opens the popup there and then, unless another popup or
+/// the event's message is up; over a level, or before the event is known, it waits for the next tab. One that finds
+/// the popup open has been answered.
 void LiveEventController::OnDeepLink(DeepLinkTarget target) {
-    const PopUp* open = PopUpsManager::CurrentPopUp && PopUpsManager::CurrentPopUp->Owner().ActiveInHierarchy()
-                            ? PopUpsManager::CurrentPopUp.Get()
-                            : nullptr;
+    const PopUp* last = PopUpsManager::CurrentPopUp.Get();
+    const PopUp* open = last && last->Owner().ActiveInHierarchy() && !last->IsClosing() ? last : nullptr;
     if (target != DeepLinkTarget::LiveEvents || !Initialized) {
         return;
     }
     if (dynamic_cast<const LiveEventBeginPopUp*>(open)) {
         DeepLinkController::Instance()->ResetIf(DeepLinkTarget::LiveEvents);
-    } else if (!open) {
+    } else if (!open && !EventMessageUIController::Instance()->IsShown()) {
         OnMenuNow();
     }
 }
