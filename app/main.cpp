@@ -41,7 +41,11 @@ void Play(const GameOptions& options) {
     Platform::Haptics::Install<Platform::ControllerHaptics>();
     Platform::ScreenSleep::Install<Platform::DesktopScreenSleep>();
     host.Display = &window;
+    // As a phone brings forward the game that a link opens.
+    Subscription raise =
+        Platform::DeepLinks::Current().OnDeepLinkActivated.Add([&window](const std::string&) { window.Raise(); });
     RunFrames(host, window);
+    raise.Cancel();
     host.Shutdown();
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
 
 namespace Engine {
@@ -27,6 +28,46 @@ std::optional<Extent> PngSize(std::string_view bytes) {
         return std::nullopt;
     }
     return Extent(BigEndian(bytes, START.size(), 4), BigEndian(bytes, START.size() + 4, 4));
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+    static const auto TABLE = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t n = 0; n < table.size(); ++n) {
+            std::uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit) {
+                c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            }
+            table[n] = c;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const char byte : bytes) {
+        crc = TABLE[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFU;
+}
+
+// Every chunk whole and as its check sum says, up to the end: the decoder would complain of any other on the terminal.
+bool PngIntact(std::string_view bytes) {
+    constexpr std::size_t SIGNATURE = 8;
+    constexpr std::string_view END = "IEND";
+    for (std::size_t at = SIGNATURE; at + 12 <= bytes.size();) {
+        const std::uint64_t length = BigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - 12) {
+            return false;
+        }
+        const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+        if (Crc32(typeAndData) != BigEndian(bytes, at + 8 + length, 4)) {
+            return false;
+        }
+        if (typeAndData.starts_with(END)) {
+            return true;
+        }
+        at += 12 + length;
+    }
+    return false;
 }
 
 std::optional<Extent> JpegSize(std::string_view bytes) {
@@ -93,7 +134,7 @@ Bitmap Bitmap::Blank(Int2 size) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, std::size_t maxPixels) {
     const std::optional<Extent> png = PngSize(bytes);
     const std::optional<Extent> size = png ? png : JpegSize(bytes);
-    if (!size || size->x * size->y > maxPixels) {
+    if (!size || size->x * size->y > maxPixels || (png && !PngIntact(bytes))) {
         return std::nullopt;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -244,6 +244,14 @@ bool Window::IsVisible() const {
     return (SDL_GetWindowFlags(m_Native->Handle.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
+void Window::Raise() {
+    SDL_Window* window = m_Native->Handle.get();
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) {
+        SDL_RestoreWindow(window);
+    }
+    SDL_RaiseWindow(window);
+}
+
 void Window::Present() {
     if (!IsVisible()) {
         return;

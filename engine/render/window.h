@@ -23,6 +23,8 @@ public:
     void PollEvents();
     /// False while hidden or minimised, when Present draws nothing.
     bool IsVisible() const;
+    /// Brings the window to the front, restored if it was minimised.
+    void Raise();
 
     /// Waits for the monitor where the driver can, but the caller still has to keep to the frame rate.
     void Present() override;

@@ -21,6 +21,8 @@ public:
     float POPUP_CLOSE_DELAY = 0.5f;
 
     void Close();
+    /// From Close on, while it goes.
+    bool IsClosing() const { return m_Closing; }
 
 protected:
     void Awake() override;

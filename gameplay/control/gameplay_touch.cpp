@@ -40,6 +40,9 @@ void GameplayController::StartTouch() {
         WhisperController::Instance()->OnClick();
         return;
     }
+    if (IsButtonAt(InputManager->GetInputPosition())) {
+        return;
+    }
     // The last release's glide would otherwise go on pulling at the line under the new touch.
     MovementController->CompleteMove();
     Touching = true;
@@ -169,6 +172,19 @@ bool GameplayController::IsMouseOverWhisper() const {
     return std::ranges::any_of(EventSystem::RaycastAll(InputManager->GetInputPosition()), [](const RayHit& hit) {
         return hit.Target->Tag == WHISPER_TAG && hit.Target->GetInParents<WhisperView>();
     });
+}
+
+bool GameplayController::IsButtonAt(Vec2 screenPoint) {
+    const std::vector<RayHit> hits = EventSystem::RaycastAll(screenPoint);
+    for (const Object* object = hits.empty() ? nullptr : hits.front().Target; object; object = object->Parent()) {
+        if (object->Tag == NODE_TAG) {
+            return false;
+        }
+        if (const PointerTarget* target = object->Visuals.PointerTarget; target && target->IsInteractable()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GameplayController::IsMouseOverNode() {

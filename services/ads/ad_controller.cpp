@@ -179,6 +179,6 @@ void AdController::RewardedAdClosed(bool watchedCompletely) {
     ::RewardedAdInfo answer = RewardedAdInfo;
     answer.WatchedCompletely = watchedCompletely;
     answer.Time = RewardedAdTimer.StopTimer();
-    AnalyticsController::Instance->LogRewardedAdEnd(answer);
     OnRewardedAdClosed.Raise(answer);
+    AnalyticsController::Instance->LogRewardedAdEnd(answer);
 }

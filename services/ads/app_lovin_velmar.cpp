@@ -54,7 +54,19 @@ void AppLovinVelmar::SdkInitialized(bool consentApplies) {
 }
 
 void AppLovinVelmar::UpdateConsent(bool isConsent) {
+    m_Consent = isConsent;
     AdMediation::Current().SetHasUserConsent(isConsent);
+}
+
+/// The consent screen of a first start stores the choice after the service has started, and may change it.
+void AppLovinVelmar::FollowStoredConsent() {
+    if (!m_Consent || !GDPRApplies) {
+        return;
+    }
+    if (const bool stored = PhPlayerPrefs::GetBool(PorthavenFramework::Core::RuntimeConstants::AdvertisingConsent);
+        stored != *m_Consent) {
+        UpdateConsent(stored);
+    }
 }
 
 bool AppLovinVelmar::IsInterstitialAdAvailable(const std::string&) {
@@ -72,10 +84,12 @@ bool AppLovinVelmar::IsBannerAdAvailable(const std::string&) {
 }
 
 bool AppLovinVelmar::ShowInterstitialAd(const std::string& placementName) {
+    FollowStoredConsent();
     return IsInterstitialAdAvailable(placementName) && interstitial->Show(placementName);
 }
 
 bool AppLovinVelmar::ShowRewardedAd(const std::string& placementName) {
+    FollowStoredConsent();
     return IsRewardedAdAvailable(placementName) && rewarded->Show(placementName);
 }
 
@@ -94,6 +108,7 @@ void AppLovinVelmar::HideBannerAd() {
 }
 
 void AppLovinVelmar::LoadInterstitialAd() {
+    FollowStoredConsent();
     if (interstitial) {
         interstitial->Load();
     } else {
@@ -102,6 +117,7 @@ void AppLovinVelmar::LoadInterstitialAd() {
 }
 
 void AppLovinVelmar::LoadRewardedAd() {
+    FollowStoredConsent();
     if (rewarded) {
         rewarded->Load();
     } else {

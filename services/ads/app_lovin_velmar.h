@@ -33,6 +33,8 @@ public:
 
 private:
     void SdkInitialized(bool consentApplies);
+    /// Tells the service of a choice the player changed since it last heard, before it loads or shows an ad.
+    void FollowStoredConsent();
 
     // None until the service has started. The game has no banner.
     std::unique_ptr<Banner> banner;
@@ -40,6 +42,8 @@ private:
     std::unique_ptr<Rewarded> rewarded;
     bool loadInterstitialOnInitialization = false;
     bool loadRewardedOnInitialization = false;
+    /// What the service was last told; none before it started.
+    std::optional<bool> m_Consent;
 };
 
 } // namespace Kitlet::Velmar

@@ -39,6 +39,7 @@ void DeepLinkController::onDeepLinkActivated(const std::string& url) {
         const std::string value = GetQueryValue(url, TARGET_KEY);
         Log("scenename:" + value);
         UpdateTarget(value);
+        OnTargetUpdated.Raise(Target);
     } catch (const std::exception&) {
         Log("Malfunction deep link url:" + url);
     }

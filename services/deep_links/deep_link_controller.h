@@ -16,6 +16,8 @@ public:
 
     /// The screen to open; None when there is none.
     DeepLinkTarget Target = DeepLinkTarget::None;
+    /// After each address is read, so that the screen's owner can open it at once when it is in sight.
+    static inline Event<DeepLinkTarget> OnTargetUpdated;
 
     void onDeepLinkActivated(const std::string& url);
     /// The value of the key in the address, matched as plain text anywhere in it. Without the key the error is

@@ -7,6 +7,7 @@
 #include "flow/screens/tabs.h"
 #include "framework/core/delayed_calls.h"
 #include "menus/infinite/infinite_screen.h"
+#include "menus/popups/live_event_begin_popup.h"
 #include "menus/popups/pop_ups_manager.h"
 #include "menus/shell/menu_controller.h"
 #include "platform/storage/folders.h"
@@ -27,6 +28,7 @@ void LiveEventController::OnEnable() {
     Log(fmt::format("path: {0}", Platform::Folders::Current().Data.string()));
     Listen(RemoteConfigController::OnFetch, &LiveEventController::SetRemoteConfigsFetchedToTrue);
     Listen(Tab::TabContainer::OnTabShown, &LiveEventController::OnTabShown);
+    Listen(DeepLinkController::OnTargetUpdated, &LiveEventController::OnDeepLink);
 }
 
 void LiveEventController::Initialize() {
@@ -68,6 +70,22 @@ void LiveEventController::StartEvent() {
 void LiveEventController::OnMenuNow() {
     if (ScreensManager::Instance()->IsCurrent(ScreenType::Menu)) {
         OnTabShown(Tab::TabContainer::Instance()->CurrentTabType());
+    }
+}
+
+/// A link that reaches the game while the player is on a tab opens the popup there and then, unless another popup or
+/// the event's message is up; over a level, or before the event is known, it waits for the next tab. One that finds
+/// the popup open has been answered.
+void LiveEventController::OnDeepLink(DeepLinkTarget target) {
+    const PopUp* last = PopUpsManager::CurrentPopUp.Get();
+    const PopUp* open = last && last->Owner().ActiveInHierarchy() && !last->IsClosing() ? last : nullptr;
+    if (target != DeepLinkTarget::LiveEvents || !Initialized) {
+        return;
+    }
+    if (dynamic_cast<const LiveEventBeginPopUp*>(open)) {
+        DeepLinkController::Instance()->ResetIf(DeepLinkTarget::LiveEvents);
+    } else if (!open && !EventMessageUIController::Instance()->IsShown()) {
+        OnMenuNow();
     }
 }
 

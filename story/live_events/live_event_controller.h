@@ -7,6 +7,10 @@
 #include "framework/core/scene_singleton.h"
 #include "story/live_events/live_event_model.h"
 
+namespace Orvane::DeepLink {
+enum class DeepLinkTarget;
+} // namespace Orvane::DeepLink
+
 namespace Orvane::LiveEvents {
 
 class LiveEventController : public SceneSingleton<LiveEventController> {
@@ -36,6 +40,7 @@ private:
     void StartEvent();
     void OnMenuNow();
     void OnTabShown(TabType tab);
+    void OnDeepLink(DeepLink::DeepLinkTarget target);
     void ShowPopup();
     static void Log(std::string_view message);
 

@@ -1,3 +1,4 @@
+#include "flow/game/game_manager.h"
 #include "flow/progress/level_packs_model.h"
 #include "flow/screens/tabs.h"
 #include "gameplay/content/packages_data.h"
@@ -92,19 +93,31 @@ TEST_F(LiveEventMenusTest, InTheTutorialOnlyALinkOpensThePopupAndThenOnAnyTab) {
     Announce(5);
     StorePictures();
     StartEvent();
-    TapAndSettle("Scrapbook Tab");
+    TapAndSettle("Infinite Tab");
     EXPECT_FALSE(Popup());
 
+    // The link reaches the game while the player looks at the tab.
     FollowLink();
-    TapAndSettle("Infinite Tab");
+    Wait(0.5);
     ASSERT_TRUE(Popup());
     EXPECT_TRUE(Shows(Popup()->lockedPanel)) << "infinite mode is not open yet";
     EXPECT_FALSE(Shows(Popup()->unlockedPanel));
     EXPECT_EQ(Orvane::DeepLink::DeepLinkController::Instance()->Target, Orvane::DeepLink::DeepLinkTarget::None);
+    // The same link again finds the popup open, and does not bring it back once it is put away.
+    FollowLink();
     Back();
     Wait(1);
+    TapAndSettle("Story Tab");
     EXPECT_FALSE(Popup());
     EXPECT_TRUE(InputOn());
+
+    // Over a level it waits for the menu.
+    GameManager::Instance()->LoadGameplay({"t", 1});
+    Wait(1);
+    FollowLink();
+    Wait(0.5);
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(Orvane::DeepLink::DeepLinkController::Instance()->Target, Orvane::DeepLink::DeepLinkTarget::LiveEvents);
 }
 
 // The link that opened the game came before the configuration, while the first tab was already up.

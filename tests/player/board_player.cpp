@@ -83,7 +83,9 @@ void BoardPlayer::WaitForBoard(double timeout) {
     std::optional<Vec2> lastSeen;
     const auto atRest = [&] {
         const INode* start = IsBoardShown() ? GridManager::Instance()->StartNode() : nullptr;
-        return start && std::exchange(lastSeen, start->Centre()) == start->Centre();
+        // A screen that goes after the level has come, such as the event's introduction, still takes the presses.
+        return start && std::exchange(lastSeen, start->Centre()) == start->Centre() &&
+               !GameplayController::IsButtonAt(GameplayController::Instance()->Camera->WorldToScreen(start->Centre()));
     };
     if (!m_Stage.WaitUntil(atRest, timeout)) {
         throw std::runtime_error("no board came up to be played");

@@ -1,7 +1,9 @@
 #include "flow/progress/infinite_level_model.h"
 #include "flow/save/player_save.h"
 #include "platform/device/clipboard.h"
+#include "platform/device/deep_links.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "story/live_events/live_event_image_downloader.h"
 #include "tests/playtest/live_event_steps.h"
 #include "tests/playtest/steps.h"
@@ -326,6 +328,13 @@ void StartTheNextEvent(Playtest& test, LoopbackServer& server) {
     test.TapOn("Story Tab");
     test.WaitFor("the next event offered", [] { return Playtest::FindPressable("Play Now"); });
     Look(test, "next-begin-popup");
+    test.TapOn("Play Now");
+
+    // A link followed while the game runs reaches it through a second start, and opens the popup on the tab in view.
+    test.Expect(Platform::LinkInbox::Send(Platform::Folders::Current().Data, "orvane://open?target=live_events"),
+                "the link handed to the running game");
+    test.WaitFor("the popup that the link asked for", [] { return Playtest::FindPressable("Play Now"); });
+    Look(test, "linked-begin-popup");
     test.TapOn("Play Now");
 }
 

@@ -3,6 +3,8 @@
 #include "flow/data/persistent_data.h"
 #include "flow/game/game_manager.h"
 #include "flow/save/player_save.h"
+#include "gameplay/cells/inode.h"
+#include "gameplay/control/gameplay_controller.h"
 #include "gameplay/hud/in_game_ui.h"
 #include "services/social/social_services_container.h"
 #include "story/live_events/excerpt_controller.h"
@@ -150,9 +152,18 @@ TEST_F(WhisperControllerTest, ATapOnTheBoxPutsItAway) {
     Tap(WhisperInReach().Owner());
     Wait(WhisperController::FLY_TO_BOX_TIME + ExcerptView::FADE_TIME + 0.1);
     ASSERT_FLOAT_EQ(Box().CanvasGroup->Alpha, 1);
-    Tap(*Box().RectTransform);
+    // On a tall board the box lies over the top row: the tap there is the box's alone.
+    const Int2 start = BoardPlayer::Solution().front();
+    Object& box = *Box().RectTransform;
+    box.SetPosition(EventSystem::ScreenToWorld(box, BoardPlayer::ScreenPoint(start)));
+    Tap(box);
     Wait(ExcerptView::FADE_TIME + 0.05);
     EXPECT_FLOAT_EQ(Box().CanvasGroup->Alpha, 0);
+    EXPECT_EQ(GameplayController::Instance()->LineEnd(), nullptr) << "the line did not start under the box";
+
+    // Once it has gone, the cell beneath answers again.
+    Player.Tap(start);
+    EXPECT_EQ(GameplayController::Instance()->LineEnd(), &BoardPlayer::Cell(start));
 }
 
 TEST_F(WhisperControllerTest, GoingHomeTakesTheWhisperAwayAndCallsOffTheNext) {

@@ -31,6 +31,12 @@ TEST(Bitmap, RefusesWhatIsBrokenTooLargeOrOfAnotherKind) {
         }
     }
     EXPECT_FALSE(Bitmap::Decode(R"(<svg width="9" height="9"></svg>)"));
+
+    // A byte changed inside the pixels leaves a chunk that its check sum gives away, before the decoder sees it.
+    std::string damaged = picture.EncodePng();
+    const std::size_t pixels = damaged.find("IDAT") + 8;
+    damaged[pixels] = static_cast<char>(damaged[pixels] ^ 0x40);
+    EXPECT_FALSE(Bitmap::Decode(damaged));
 }
 
 using Sprites = RenderTest;

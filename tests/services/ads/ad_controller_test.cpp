@@ -123,4 +123,29 @@ TEST_F(AdControllerTest, ARequestDuringAnAdIsRefusedAndLeavesTheRewardToTheFirst
                                      testing::FieldsAre("Fireflies", true, testing::FloatNear(2, 0.1f), 0, 3)));
 }
 
+TEST_F(AdControllerTest, TheRequesterHearsOfTheCloseBeforeTheEndIsReported) {
+    Pacing() = {.Mode = LevelBased};
+    LevelManager::Instance()->CurrentLevelIDT = {"Infinite", 1};
+    const auto ends = [this] {
+        return Logged.Count("send event - ad_rewarded") + Logged.Count("send event - ad_interstitial");
+    };
+    std::vector<int> endsHeard;
+    Controller().InterstitialClosed.Add([&] { endsHeard.push_back(ends()); });
+    Controller().OnRewardedAdClosed.Add([&](const RewardedAdInfo&) { endsHeard.push_back(ends()); });
+    for (const auto format : {Interstitial, Rewarded}) {
+        Ads.Supply(format);
+        if (format == Interstitial) {
+            Controller().ShowInterstitial();
+        } else {
+            Controller().ShowRewardVideo({"Stars"});
+        }
+        const int started = ends();
+        Ads.On(format).Hidden();
+        Wait(0.2);
+        EXPECT_GT(ends(), started) << "the end is reported";
+        ASSERT_FALSE(endsHeard.empty());
+        EXPECT_EQ(endsHeard.back(), started) << "but only after the requester heard";
+    }
+}
+
 } // namespace

@@ -38,7 +38,7 @@ TEST_F(VelmarTest, LoadsAskedForEarlyReachTheServiceOnceWhenItIsReady) {
     EXPECT_EQ(Ads.Loads[Rewarded], 1) << "one is ready";
 }
 
-TEST_F(VelmarTest, TheStoredChoiceCountsOnlyWhereConsentIsRequired) {
+TEST_F(VelmarTest, TheStoredChoiceAndItsLaterChangesCountOnlyWhereConsentIsRequired) {
     StartWrapper();
     EXPECT_EQ(Ads.Consent, true);
     Ads.Initialized(true);
@@ -46,6 +46,15 @@ TEST_F(VelmarTest, TheStoredChoiceCountsOnlyWhereConsentIsRequired) {
     PhPlayerPrefs::SetBool("advertising_consent", true);
     Ads.Initialized(true);
     EXPECT_EQ(Ads.Consent, true);
+
+    // The consent screen of a first start changes the choice after the service has started.
+    PhPlayerPrefs::SetBool("advertising_consent", false);
+    Velmar::LoadFirstRewardedAd();
+    EXPECT_EQ(Ads.Consent, false) << "told before the next load";
+    PhPlayerPrefs::SetBool("advertising_consent", true);
+    Ads.Supply(Rewarded);
+    Velmar::ShowRewardedAd(VelmarData::REWARDED_AD);
+    EXPECT_EQ(Ads.Consent, true) << "told before the next showing";
 }
 
 TEST_F(VelmarTest, FailedLoadsBackOffFromTwoToSixtyFourSecondsUntilOneSucceeds) {
