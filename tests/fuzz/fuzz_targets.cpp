@@ -9,13 +9,13 @@
 using namespace Orvane::Save;
 namespace PreferenceFormat = Platform::PreferenceFormat;
 
-namespace {
-
 void Require(bool kept, const char* promise) {
     if (!kept) {
         throw std::logic_error(promise);
     }
 }
+
+namespace {
 
 void ReadPreferences(std::string_view bytes) {
     if (const auto table = PreferenceFormat::Decode(bytes)) {

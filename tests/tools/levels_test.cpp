@@ -4,6 +4,7 @@
 #include "tests/support/source_root.h"
 #include "tests/tools/tools_test.h"
 #include "tools/levels/level_importer.h"
+#include "tools/levels/level_source.h"
 
 #include <span>
 
@@ -46,6 +47,30 @@ TEST_F(ShippedLevels, AreWonTheSameWayByPointer) {
             EXPECT_TRUE(std::ranges::all_of(GridManager::Instance()->Fireflies(), &INode::IsWellConnected));
             Wait(2);
         }
+    }
+}
+
+/// A pack that is not played, with one empty board of so many columns and rows.
+std::string UnplayedBoard(int columns, int rows) {
+    std::string source = "pack e unplayable\nlevel 1\nboard ";
+    for (int column = 0; column < columns; ++column) {
+        source += fmt::format(" {0}", column);
+    }
+    for (int row = rows - 1; row >= 0; --row) {
+        source += fmt::format("\n{0}", row);
+    }
+    return source;
+}
+
+// The importer checks only the boards of a pack that is played, and a file of a few kilobytes can draw a million cells.
+TEST(LevelSource, EveryBoardIsAtMostTheLargestThatTheGameLaysOut) {
+    EXPECT_EQ(
+        ParsePack(UnplayedBoard(LARGEST_BOARD.x, LARGEST_BOARD.y), "e.txt").Levels[0].Level.GridData.NodeData.size(),
+        LARGEST_BOARD.x * LARGEST_BOARD.y);
+    for (const Int2 size : {LARGEST_BOARD + Int2(1, 0), LARGEST_BOARD + Int2(0, 1), Int2(600, 600)}) {
+        EXPECT_THAT([&] { ParsePack(UnplayedBoard(size.x, size.y), "e.txt"); },
+                    testing::ThrowsMessage<LevelSourceError>("e.txt:3: a board is at most 7 by 11"))
+            << size.x << " by " << size.y;
     }
 }
 

@@ -76,6 +76,10 @@ public:
         if (m_Columns.empty() || m_Row == 0) {
             ruler.Fail("a board needs numbered columns, and numbered rows below them");
         }
+        // Before the cells are made: a short file could otherwise draw a board of a million.
+        if (std::ssize(m_Columns) > LARGEST_BOARD.x || m_Row > LARGEST_BOARD.y) {
+            ruler.Fail(fmt::format("a board is at most {0} by {1}", LARGEST_BOARD.x, LARGEST_BOARD.y));
+        }
         m_Grid = GridData(static_cast<int>(m_Columns.size()), m_Row);
         for (NodeData& cell : m_Grid.NodeData) {
             cell.Type = NodeType::Disabled;

@@ -68,9 +68,6 @@ private:
     }
 
     void CheckBoard() const {
-        if (Grid().GridWidth > LARGEST_BOARD.x || Grid().GridHeight > LARGEST_BOARD.y) {
-            Fail(m_Source.Line, fmt::format("a board is at most {0} by {1}", LARGEST_BOARD.x, LARGEST_BOARD.y));
-        }
         for (const NodeType type : {NodeType::Start, NodeType::End}) {
             if (std::ranges::count(Grid().NodeData, type, &NodeData::Type) != 1) {
                 Fail(m_Source.Line, fmt::format("a board has exactly one {0} cell", ToString(type)));
