@@ -3,6 +3,7 @@
 #include "flow/data/persistent_data.h"
 #include "flow/game/game_manager.h"
 #include "flow/save/player_save.h"
+#include "framework/core/dispatcher.h"
 #include "gameplay/control/gameplay_controller.h"
 #include "gameplay/gameplay_screen.h"
 #include "gameplay/input/input_manager.h"
@@ -33,6 +34,8 @@ DrawnBoard::DrawnBoard(Stage& stage) : BoardPlayer(stage) {
         root.Child("Managers").With<PlayerSave>().With<InputManager>().With<LevelManager>();
         // It would route to a level of its own choosing if it started.
         root.Child("Game Manager").Add<GameManager>().SetEnabled(false);
+        // The analytics start the ads, which answer through the dispatcher.
+        root.Child("Dispatcher").Add<DispatcherHelper>();
         root.Child("Analytics").Add<AnalyticsController>();
         BuildMoodControllers(root);
         BuildGameplayScreen(root);
