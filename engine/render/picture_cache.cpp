@@ -21,6 +21,9 @@ constexpr int MAX_SHARED_AREA = 320 * 320;
 constexpr int PADDING = 2;
 
 constexpr float STEPS_PER_DOUBLING = 2;
+/// A picture drawn further out of shape than this is rasterised stretched, which spares the pixels that its larger
+/// scale would spend on the other side.
+constexpr int STRETCH_STEPS = 1;
 constexpr float STEP_TOLERANCE = 0.1f;
 constexpr float MIN_RASTER_SIDE = 16;
 /// Up to this size a picture is drawn from finer pixels than the screen's, which keeps thin strokes even.
@@ -95,12 +98,16 @@ void PictureCache::BeginFrame() {
     ++m_Frame;
 }
 
-Raster PictureCache::Find(const Picture& picture, float scale) {
-    const int step = ScaleStep(picture, scale);
-    const std::uint64_t key = picture.Id << 8 | static_cast<std::uint8_t>(step);
+Raster PictureCache::Find(const Picture& picture, Vec2 scale) {
+    Int2 step(ScaleStep(picture, std::max(scale.x, scale.y)));
+    if (picture.IsVector() && std::abs(ScaleStep(picture, scale.x) - ScaleStep(picture, scale.y)) > STRETCH_STEPS) {
+        step = {ScaleStep(picture, scale.x), ScaleStep(picture, scale.y)};
+    }
+    const std::uint64_t key =
+        picture.Id << 16 | static_cast<std::uint8_t>(step.x) << 8 | static_cast<std::uint8_t>(step.y);
     auto found = m_Pictures.find(key);
     if (found == m_Pictures.end()) {
-        const float stepScale = std::min(std::exp2(step / STEPS_PER_DOUBLING), MaxScale(picture));
+        const Vec2 stepScale = glm::min(glm::exp2(Vec2(step) / STEPS_PER_DOUBLING), MaxScale(picture));
         found = m_Pictures.emplace(key, Store(picture.Rasterise(stepScale))).first;
     }
     found->second.LastUsed = m_Frame;

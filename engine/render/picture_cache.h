@@ -37,9 +37,11 @@ public:
     /// Whatever is handed out stays good until this is next called.
     void BeginFrame();
 
-    /// The picture in enough detail to be drawn at `scale` pixels for each of its own. Scales are rounded up to
-    /// steps, so a picture that grows or shrinks is rasterised only a few times.
-    Raster Find(const Picture& picture, float scale);
+    /// The picture in enough detail to be drawn at `scale` pixels for each of its own, across and down. Scales are
+    /// rounded up to steps, so a picture that grows or shrinks is rasterised only a few times; a vector picture that
+    /// is stretched well out of shape is rasterised so, rather than at its larger scale both ways.
+    Raster Find(const Picture& picture, Vec2 scale);
+    Raster Find(const Picture& picture, float scale) { return Find(picture, Vec2(scale)); }
     Raster Find(const GlyphImage& glyph);
     /// What a camera draws into, with `scale` pixels for each logical one.
     Texture& Find(const std::shared_ptr<RenderTexture>& target, float scale);

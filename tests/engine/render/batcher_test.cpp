@@ -60,6 +60,14 @@ TEST_F(Batching, AGrowingPictureIsRasterisedOnlyAFewTimes) {
     EXPECT_LE(Batch().Calls.at(0).Texture->Pending.size(), 3u);
 }
 
+TEST_F(Batching, ADrawingStretchedOutOfShapeIsRasterisedStretched) {
+    Overlay().Child("Hills", At({540, 500}, {1000, 100})).Add<Image>({.Sprite = "hills"});
+    const Bitmap& pixels = Batch().Calls.at(0).Texture->Pending.at(0).Pixels;
+    // Drawn 500 pixels across and 50 down: at its larger scale both ways it would be some 330 down.
+    EXPECT_GE(pixels.Width, 500);
+    EXPECT_LE(pixels.Height, 2 * 50);
+}
+
 TEST_F(Batching, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     Object& canvas = Overlay();
     canvas.Child("One", Place::Fill()).Add<Image>({.Sprite = "nothing"});
