@@ -24,7 +24,9 @@ constexpr float STEPS_PER_DOUBLING = 2;
 /// A picture drawn further out of shape than this is rasterised stretched, which spares the pixels that its larger
 /// scale would spend on the other side.
 constexpr int STRETCH_STEPS = 1;
-constexpr float STEP_TOLERANCE = 0.1f;
+/// A picture may be drawn up to 7% larger than a step without going to the next, which would have twice the pixels:
+/// so the scenery of a window at half the logical size, drawn a little wider than the screen, keeps to half scale.
+constexpr float STEP_TOLERANCE = 0.2f;
 constexpr float MIN_RASTER_SIDE = 16;
 /// Up to this size a picture is drawn from finer pixels than the screen's, which keeps thin strokes even.
 constexpr float OVERSAMPLED_SIDE = 160;
