@@ -27,6 +27,8 @@ constexpr int STRETCH_STEPS = 1;
 /// A picture may be drawn up to 7% larger than a step without going to the next, which would have twice the pixels:
 /// so the scenery of a window at half the logical size, drawn a little wider than the screen, keeps to half scale.
 constexpr float STEP_TOLERANCE = 0.2f;
+/// How far past a step a picture that already has that step's raster may grow before it gets the next one: some 13%.
+constexpr float SWAY_STEPS = 0.35f;
 constexpr float MIN_RASTER_SIDE = 16;
 /// Up to this size a picture is drawn from finer pixels than the screen's, which keeps thin strokes even.
 constexpr float OVERSAMPLED_SIDE = 160;
@@ -50,11 +52,20 @@ float MaxScale(const Picture& picture) {
     return picture.IsVector() ? fitting : std::min(fitting, 1.0f);
 }
 
-int ScaleStep(const Picture& picture, float scale) {
+/// Where the scale lies among the steps, which are the whole numbers.
+float ScaleLevel(const Picture& picture, float scale) {
     const float side = LongestSide(picture);
     const float wanted = side * scale < OVERSAMPLED_SIDE ? scale * OVERSAMPLING : scale;
     const float held = std::min(std::max(wanted, MIN_RASTER_SIDE / side), MaxScale(picture));
-    return static_cast<int>(std::ceil(std::log2(held) * STEPS_PER_DOUBLING - STEP_TOLERANCE));
+    return std::log2(held) * STEPS_PER_DOUBLING;
+}
+
+int ScaleStep(const Picture& picture, float scale) {
+    return static_cast<int>(std::ceil(ScaleLevel(picture, scale) - STEP_TOLERANCE));
+}
+
+std::uint64_t KeyOf(const Picture& picture, Int2 step) {
+    return picture.Id << 16 | static_cast<std::uint8_t>(step.x) << 8 | static_cast<std::uint8_t>(step.y);
 }
 
 PixelBox InkOf(const Bitmap& pixels) {
@@ -105,9 +116,16 @@ Raster PictureCache::Find(const Picture& picture, Vec2 scale) {
     if (picture.IsVector() && std::abs(ScaleStep(picture, scale.x) - ScaleStep(picture, scale.y)) > STRETCH_STEPS) {
         step = {ScaleStep(picture, scale.x), ScaleStep(picture, scale.y)};
     }
-    const std::uint64_t key =
-        picture.Id << 16 | static_cast<std::uint8_t>(step.x) << 8 | static_cast<std::uint8_t>(step.y);
+    const std::uint64_t key = KeyOf(picture, step);
     auto found = m_Pictures.find(key);
+    if (found == m_Pictures.end() && step.x == step.y) {
+        // A picture that sways about the edge of a step keeps the raster that it has rather than making another.
+        const float level = ScaleLevel(picture, std::max(scale.x, scale.y));
+        found = m_Pictures.find(KeyOf(picture, step + 1));
+        if (found == m_Pictures.end() && level < static_cast<float>(step.x) - 1 + SWAY_STEPS) {
+            found = m_Pictures.find(KeyOf(picture, step - 1));
+        }
+    }
     if (found == m_Pictures.end()) {
         const Vec2 stepScale = glm::min(glm::exp2(Vec2(step) / STEPS_PER_DOUBLING), MaxScale(picture));
         found = m_Pictures.emplace(key, Store(picture.Rasterise(stepScale))).first;
