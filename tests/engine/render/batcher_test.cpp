@@ -60,6 +60,16 @@ TEST_F(Batching, AGrowingPictureIsRasterisedOnlyAFewTimes) {
     EXPECT_LE(Batch().Calls.at(0).Texture->Pending.size(), 3u);
 }
 
+TEST_F(Batching, APictureThatSwaysAboutTheEdgeOfAStepIsRasterisedOnce) {
+    // From 94 to 102 pixels, about the edge of a step at 98.
+    Object& house = Overlay().Child("House", At({500, 500}, {196, 196})).With<Image>({.Sprite = "house"}).Scaled(0.96f);
+    Tween::To(Prop::Scale(house), 1.04f, 0.25f).SetLoops(Tween::FOREVER, Loop::Yoyo);
+    for (int frame = 0; frame < 59; ++frame) {
+        Batch();
+    }
+    EXPECT_EQ(Batch().Calls.at(0).Texture->Pending.size(), 1u);
+}
+
 TEST_F(Batching, ADrawingStretchedOutOfShapeIsRasterisedStretched) {
     Overlay().Child("Hills", At({540, 500}, {1000, 100})).Add<Image>({.Sprite = "hills"});
     const Bitmap& pixels = Batch().Calls.at(0).Texture->Pending.at(0).Pixels;
