@@ -27,6 +27,8 @@ constexpr int STRETCH_STEPS = 1;
 /// A picture may be drawn up to 7% larger than a step without going to the next, which would have twice the pixels:
 /// so the scenery of a window at half the logical size, drawn a little wider than the screen, keeps to half scale.
 constexpr float STEP_TOLERANCE = 0.2f;
+/// A coarse raster has a quarter of the pixels across and down.
+constexpr int COARSE_STEPS = 4;
 /// How far past a step a picture that already has that step's raster may grow before it gets the next one: some 13%.
 constexpr float SWAY_STEPS = 0.35f;
 constexpr float MIN_RASTER_SIDE = 16;
@@ -105,6 +107,7 @@ Rect Flipped(Vec2 topLeft, Vec2 bottomRight) {
 } // namespace
 
 void PictureCache::BeginFrame() {
+    m_Spent = {};
     m_Retired.clear();
     std::erase_if(m_Targets, [](const auto& target) { return target.first.expired(); });
     DropUnusedPictures();
@@ -127,8 +130,15 @@ Raster PictureCache::Find(const Picture& picture, Vec2 scale) {
         }
     }
     if (found == m_Pictures.end()) {
-        const Vec2 stepScale = glm::min(glm::exp2(Vec2(step) / STEPS_PER_DOUBLING), MaxScale(picture));
-        found = m_Pictures.emplace(key, Store(picture.Rasterise(stepScale))).first;
+        const bool spent = RasterTime.count() > 0 && m_Spent >= RasterTime && picture.IsVector();
+        const Int2 made = spent ? step - COARSE_STEPS : step;
+        found = spent ? m_Pictures.find(KeyOf(picture, made)) : m_Pictures.end();
+        if (found == m_Pictures.end()) {
+            const auto start = std::chrono::steady_clock::now();
+            const Vec2 stepScale = glm::min(glm::exp2(Vec2(made) / STEPS_PER_DOUBLING), MaxScale(picture));
+            found = m_Pictures.emplace(KeyOf(picture, made), Store(picture.Rasterise(stepScale))).first;
+            m_Spent += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        }
     }
     found->second.LastUsed = m_Frame;
     return found->second.Raster;

@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -33,6 +34,11 @@ public:
 
     /// The budget is the bytes that large pictures may hold; only those of a single frame may exceed it.
     explicit PictureCache(std::size_t budget = DEFAULT_BUDGET) : m_Budget(budget) {}
+
+    /// When above zero, how long a frame may spend rasterising drawings. Past it, a new drawing is shown for the
+    /// moment from a coarse raster, which takes a small part of the time, and is rasterised in full in a later frame.
+    /// At zero each picture is whole in the frame that first draws it, as a picture that is read back must be.
+    std::chrono::microseconds RasterTime{0};
 
     /// Whatever is handed out stays good until this is next called.
     void BeginFrame();
@@ -68,6 +74,7 @@ private:
 
     std::size_t m_Budget;
     int m_Frame = 0;
+    std::chrono::microseconds m_Spent{0};
     std::unordered_map<std::uint64_t, Entry> m_Pictures;
     std::unordered_map<std::uint64_t, Raster> m_Glyphs;
     std::map<std::weak_ptr<RenderTexture>, Entry, std::owner_less<>> m_Targets;

@@ -1,6 +1,7 @@
 #include "tests/bench/frames.h"
 
 #include "engine/render/batcher.h"
+#include "engine/render/window.h"
 
 #include <chrono>
 #include <ctime>
@@ -75,6 +76,7 @@ void FrameWatch::Watch(const Action& frame) {
     if (m_Run != &Host::Current()) {
         m_Run = &Host::Current();
         m_Batcher = std::make_unique<Batcher>();
+        m_Batcher->Pictures().RasterTime = Window::RASTER_TIME;
     }
     const auto start = std::chrono::steady_clock::now();
     const Milliseconds startCpu = ThreadTime();

@@ -28,9 +28,9 @@ void MeasureBatchedFrames(benchmark::State& state, Stage& stage, const std::func
 /// see the work of a software rasteriser's threads.
 void MeasureDrawnFrames(benchmark::State& state, Stage& stage, const std::function<void()>& beforeFrame = {});
 
-/// Batches every frame that a stage steps while it lives, as the window would before rasterising, with a batcher and
-/// its pictures for each run of the game, and keeps the slowest. Its times are the wall clock's and the main thread's
-/// own, which a loaded machine inflates less.
+/// Batches every frame that a stage steps while it lives, as the window would before rasterising: with a batcher and
+/// its pictures for each run of the game, and the window's time for rasterising drawings. Keeps the slowest frame, by
+/// the wall clock and by the main thread's own time, which a loaded machine inflates less.
 class FrameWatch {
 public:
     FrameWatch();

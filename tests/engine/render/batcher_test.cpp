@@ -104,6 +104,30 @@ TEST_F(Batching, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
     EXPECT_LE(cache.Bytes(), BUDGET);
 }
 
+TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseAndTheNextMakesThemWhole) {
+    const auto drawing = [] {
+        return Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                       R"(<rect width="200" height="100" fill="#FFFFFF"/></svg>)");
+    };
+    const Picture first = drawing();
+    const Picture second = drawing();
+    PictureCache cache;
+    cache.RasterTime = std::chrono::microseconds(1);
+    cache.BeginFrame();
+    EXPECT_FLOAT_EQ(cache.Find(first, 1).Texel.x, 1.0f / 200);
+    EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 50);
+    cache.BeginFrame();
+    EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 200);
+    EXPECT_FLOAT_EQ(cache.Find(first, 1).Texel.x, 1.0f / 200);
+
+    cache.RasterTime = {};
+    const Picture third = drawing();
+    const Picture fourth = drawing();
+    cache.BeginFrame();
+    EXPECT_FLOAT_EQ(cache.Find(third, 1).Texel.x, 1.0f / 200);
+    EXPECT_FLOAT_EQ(cache.Find(fourth, 1).Texel.x, 1.0f / 200);
+}
+
 TEST_F(Batching, AnAtlasThatFillsUpInMidFrameLosesNothing) {
     constexpr int SIDE = 300;
     constexpr int COUNT = 40;
