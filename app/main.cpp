@@ -35,8 +35,9 @@ void Play(const GameOptions& options) {
     Host host(HostOptionsFor(options));
     Platform::Desktop::Install(options.Desktop);
     Platform::AdMediation::Install<DesktopAds>(DesktopAds::Pace::Free);
-    StartGame(options);
+    // The window comes up first, so that the player sees it while the content loads.
     Window window(Application::ProductName(), options.WindowSize);
+    StartGame(options);
     const std::unique_ptr<AudioDevice> speakers = AudioDevice::Open();
     Platform::Haptics::Install<Platform::ControllerHaptics>();
     Platform::ScreenSleep::Install<Platform::DesktopScreenSleep>();

@@ -18,6 +18,7 @@ public:
     const DrawList& Build(Int2 screenSize);
 
     const PictureCache& Pictures() const { return m_Pictures; }
+    PictureCache& Pictures() { return m_Pictures; }
 
 private:
     static constexpr int NONE = -1;

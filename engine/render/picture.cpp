@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace Engine {
@@ -42,6 +43,23 @@ Bitmap DrawSvg(const std::string& svg, int width) {
     SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, 0));
     SDL_RWclose(stream);
     return ToBitmap(std::move(surface));
+}
+
+/// The drawing with its root sized to `size`, and told to fill that, stretched if need be.
+std::string Stretched(const std::string& svg, Vec2 viewBox, Vec2 size) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = svg.find('>', start);
+    if (start == std::string::npos || end == std::string::npos) {
+        return svg;
+    }
+    static const std::regex SIZING(R"re(\s(width|height|preserveAspectRatio)\s*=\s*"[^"]*")re");
+    std::string root = std::regex_replace(svg.substr(start, end - start), SIZING, "");
+    std::string sizing = fmt::format(R"( width="{0}" height="{1}" preserveAspectRatio="none")", size.x, size.y);
+    if (root.find("viewBox") == std::string::npos) {
+        sizing += fmt::format(R"( viewBox="0 0 {0} {1}")", viewBox.x, viewBox.y);
+    }
+    root.insert(std::string_view("<svg").size(), sizing);
+    return svg.substr(0, start) + root + svg.substr(end);
 }
 
 /// Rounding up leaves a last row or column that is only partly covered, which would show as a seam.
@@ -124,9 +142,13 @@ Picture::Picture(std::string svg) : Id(NextPictureId()), m_Svg(std::move(svg)) {
 Picture::Picture(Bitmap pixels)
     : Id(NextPictureId()), m_Pixels(std::move(pixels)), m_Size(m_Pixels.Width, m_Pixels.Height) {}
 
-Bitmap Picture::Rasterise(float scale) const {
+Bitmap Picture::Rasterise(Vec2 scale) const {
     constexpr float ROUNDING_ERROR = 0.01f;
-    const int width = std::max(RoundToInt(m_Size.x * scale), 1);
+    if (IsVector() && scale.x != scale.y) {
+        const Int2 size = glm::max(Int2(glm::round(m_Size * scale)), 1);
+        return Premultiplied(Cropped(DrawSvg(Stretched(m_Svg, m_Size, size), size.x), size));
+    }
+    const int width = std::max(RoundToInt(m_Size.x * std::max(scale.x, scale.y)), 1);
     const int height = std::max(static_cast<int>(m_Size.y * width / m_Size.x + ROUNDING_ERROR), 1);
     if (IsVector()) {
         return Premultiplied(Cropped(DrawSvg(m_Svg, width), {width, height}));

@@ -25,8 +25,9 @@ public:
     const Margins& Border() const { return m_Border; }
     /// Whether a scale above 1 brings out more detail.
     bool IsVector() const { return !m_Svg.empty(); }
-    /// With premultiplied alpha; empty when the picture cannot be read.
-    Bitmap Rasterise(float scale) const;
+    /// With premultiplied alpha; empty when the picture cannot be read. A vector picture may be stretched, with a
+    /// scale of its own across and down; other pictures keep their shape, at the larger of the two.
+    Bitmap Rasterise(Vec2 scale) const;
     /// At its own size, with straight alpha.
     const Bitmap& Pixels();
 

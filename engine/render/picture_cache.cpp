@@ -21,7 +21,16 @@ constexpr int MAX_SHARED_AREA = 320 * 320;
 constexpr int PADDING = 2;
 
 constexpr float STEPS_PER_DOUBLING = 2;
-constexpr float STEP_TOLERANCE = 0.1f;
+/// A picture drawn further out of shape than this is rasterised stretched, which spares the pixels that its larger
+/// scale would spend on the other side.
+constexpr int STRETCH_STEPS = 1;
+/// A picture may be drawn up to 7% larger than a step without going to the next, which would have twice the pixels:
+/// so the scenery of a window at half the logical size, drawn a little wider than the screen, keeps to half scale.
+constexpr float STEP_TOLERANCE = 0.2f;
+/// A coarse raster has a quarter of the pixels across and down.
+constexpr int COARSE_STEPS = 4;
+/// How far past a step a picture that already has that step's raster may grow before it gets the next one: some 13%.
+constexpr float SWAY_STEPS = 0.35f;
 constexpr float MIN_RASTER_SIDE = 16;
 /// Up to this size a picture is drawn from finer pixels than the screen's, which keeps thin strokes even.
 constexpr float OVERSAMPLED_SIDE = 160;
@@ -45,11 +54,20 @@ float MaxScale(const Picture& picture) {
     return picture.IsVector() ? fitting : std::min(fitting, 1.0f);
 }
 
-int ScaleStep(const Picture& picture, float scale) {
+/// Where the scale lies among the steps, which are the whole numbers.
+float ScaleLevel(const Picture& picture, float scale) {
     const float side = LongestSide(picture);
     const float wanted = side * scale < OVERSAMPLED_SIDE ? scale * OVERSAMPLING : scale;
     const float held = std::min(std::max(wanted, MIN_RASTER_SIDE / side), MaxScale(picture));
-    return static_cast<int>(std::ceil(std::log2(held) * STEPS_PER_DOUBLING - STEP_TOLERANCE));
+    return std::log2(held) * STEPS_PER_DOUBLING;
+}
+
+int ScaleStep(const Picture& picture, float scale) {
+    return static_cast<int>(std::ceil(ScaleLevel(picture, scale) - STEP_TOLERANCE));
+}
+
+std::uint64_t KeyOf(const Picture& picture, Int2 step) {
+    return picture.Id << 16 | static_cast<std::uint8_t>(step.x) << 8 | static_cast<std::uint8_t>(step.y);
 }
 
 PixelBox InkOf(const Bitmap& pixels) {
@@ -89,19 +107,38 @@ Rect Flipped(Vec2 topLeft, Vec2 bottomRight) {
 } // namespace
 
 void PictureCache::BeginFrame() {
+    m_Spent = {};
     m_Retired.clear();
     std::erase_if(m_Targets, [](const auto& target) { return target.first.expired(); });
     DropUnusedPictures();
     ++m_Frame;
 }
 
-Raster PictureCache::Find(const Picture& picture, float scale) {
-    const int step = ScaleStep(picture, scale);
-    const std::uint64_t key = picture.Id << 8 | static_cast<std::uint8_t>(step);
+Raster PictureCache::Find(const Picture& picture, Vec2 scale) {
+    Int2 step(ScaleStep(picture, std::max(scale.x, scale.y)));
+    if (picture.IsVector() && std::abs(ScaleStep(picture, scale.x) - ScaleStep(picture, scale.y)) > STRETCH_STEPS) {
+        step = {ScaleStep(picture, scale.x), ScaleStep(picture, scale.y)};
+    }
+    const std::uint64_t key = KeyOf(picture, step);
     auto found = m_Pictures.find(key);
+    if (found == m_Pictures.end() && step.x == step.y) {
+        // A picture that sways about the edge of a step keeps the raster that it has rather than making another.
+        const float level = ScaleLevel(picture, std::max(scale.x, scale.y));
+        found = m_Pictures.find(KeyOf(picture, step + 1));
+        if (found == m_Pictures.end() && level < static_cast<float>(step.x) - 1 + SWAY_STEPS) {
+            found = m_Pictures.find(KeyOf(picture, step - 1));
+        }
+    }
     if (found == m_Pictures.end()) {
-        const float stepScale = std::min(std::exp2(step / STEPS_PER_DOUBLING), MaxScale(picture));
-        found = m_Pictures.emplace(key, Store(picture.Rasterise(stepScale))).first;
+        const bool spent = RasterTime.count() > 0 && m_Spent >= RasterTime && picture.IsVector();
+        const Int2 made = spent ? step - COARSE_STEPS : step;
+        found = spent ? m_Pictures.find(KeyOf(picture, made)) : m_Pictures.end();
+        if (found == m_Pictures.end()) {
+            const auto start = std::chrono::steady_clock::now();
+            const Vec2 stepScale = glm::min(glm::exp2(Vec2(made) / STEPS_PER_DOUBLING), MaxScale(picture));
+            found = m_Pictures.emplace(KeyOf(picture, made), Store(picture.Rasterise(stepScale))).first;
+            m_Spent += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        }
     }
     found->second.LastUsed = m_Frame;
     return found->second.Raster;

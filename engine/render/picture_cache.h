@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -34,12 +35,19 @@ public:
     /// The budget is the bytes that large pictures may hold; only those of a single frame may exceed it.
     explicit PictureCache(std::size_t budget = DEFAULT_BUDGET) : m_Budget(budget) {}
 
+    /// When above zero, how long a frame may spend rasterising drawings. Past it, a new drawing is shown for the
+    /// moment from a coarse raster, which takes a small part of the time, and is rasterised in full in a later frame.
+    /// At zero each picture is whole in the frame that first draws it, as a picture that is read back must be.
+    std::chrono::microseconds RasterTime{0};
+
     /// Whatever is handed out stays good until this is next called.
     void BeginFrame();
 
-    /// The picture in enough detail to be drawn at `scale` pixels for each of its own. Scales are rounded up to
-    /// steps, so a picture that grows or shrinks is rasterised only a few times.
-    Raster Find(const Picture& picture, float scale);
+    /// The picture in enough detail to be drawn at `scale` pixels for each of its own, across and down. Scales are
+    /// rounded up to steps, so a picture that grows or shrinks is rasterised only a few times; a vector picture that
+    /// is stretched well out of shape is rasterised so, rather than at its larger scale both ways.
+    Raster Find(const Picture& picture, Vec2 scale);
+    Raster Find(const Picture& picture, float scale) { return Find(picture, Vec2(scale)); }
     Raster Find(const GlyphImage& glyph);
     /// What a camera draws into, with `scale` pixels for each logical one.
     Texture& Find(const std::shared_ptr<RenderTexture>& target, float scale);
@@ -66,6 +74,7 @@ private:
 
     std::size_t m_Budget;
     int m_Frame = 0;
+    std::chrono::microseconds m_Spent{0};
     std::unordered_map<std::uint64_t, Entry> m_Pictures;
     std::unordered_map<std::uint64_t, Raster> m_Glyphs;
     std::map<std::weak_ptr<RenderTexture>, Entry, std::owner_less<>> m_Targets;

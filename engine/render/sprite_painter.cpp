@@ -133,7 +133,7 @@ void SpritePainter::PaintPicture(const Picture& picture, const Rect& area) const
     }
     const Vec2 pixels = area.Size() * m_Mesh.PixelsPerUnit();
     const Vec2 scale = pixels / picture.Size();
-    const Raster raster = m_Mesh.Pictures.Find(picture, std::max(scale.x, scale.y));
+    const Raster raster = m_Mesh.Pictures.Find(picture, scale);
     if (m_Mesh.IsUpright() && std::max(pixels.x, pixels.y) >= HARD_PICTURE) {
         const Vec2 inset = glm::min(raster.Texel / 2.0f, 0.25f);
         const Rect inner{inset, 1.0f - inset};

@@ -225,6 +225,7 @@ void Window::Native::OnWindow(const SDL_WindowEvent& event) const {
 
 Window::Window(const std::string& title, std::optional<Int2> size) : m_Native(std::make_unique<Native>(title, size)) {
     m_Native->Renderer.WarmUp();
+    m_Native->Renderer.Pictures().RasterTime = RASTER_TIME;
     if (!Application::IsDeveloper()) {
         // Otherwise an input method or a keyboard on screen may come up.
         SDL_StopTextInput();
@@ -264,7 +265,10 @@ void Window::Present() {
 }
 
 Bitmap Window::Capture() {
+    PictureCache& pictures = m_Native->Renderer.Pictures();
+    const auto shown = std::exchange(pictures.RasterTime, {});
     m_Native->Renderer.Draw(Screen::Size());
+    pictures.RasterTime = shown;
     return m_Native->Renderer.Read();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/display.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ namespace Engine {
 
 class Window final : public Display {
 public:
+    /// What a shown frame may spend rasterising new drawings; the rest come in over the next frames.
+    static constexpr std::chrono::microseconds RASTER_TIME{4000};
+
     /// Without a size, the window is as large as suits the desktop, in the shape of the logical screen.
     /// Throws DisplayError when there is no display or no OpenGL ES 3.
     explicit Window(const std::string& title, std::optional<Int2> size = std::nullopt);

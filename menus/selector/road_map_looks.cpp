@@ -1,3 +1,4 @@
+#include "engine/render/picture.h"
 #include "flow/data/persistent_data.h"
 #include "framework/ui/kit.h"
 #include "gameplay/content/packages_data.h"
@@ -46,15 +47,31 @@ Place OnMap(Vec2 position, Vec2 size = {0, 0}) {
     return Place::At(Anchor::BOTTOM, position, size);
 }
 
-/// How far below the top of a hill its crest lies, `x` from its middle.
-float CrestDepth(const Sprite& ridge, float x) {
-    const Int2 size(ridge.Size());
-    const int column = RoundToInt((0.5f + x / HILL_SIZE.x) * ridge.Size().x);
-    int depth = 0;
-    while (depth < size.y && ridge.AlphaAt(column, size.y - 1 - depth) < 0.5f) {
-        ++depth;
+/// For each column of a ridge, how far down from its top the crest lies, in shares of its height. The ridge is
+/// rasterised for it once a run, at half its size, which is fine enough to stand a house on and a quarter of the work.
+const std::vector<float>& CrestOf(const std::string& ridge) {
+    constexpr float CREST_SCALE = 0.5f;
+    static PerRun<std::map<std::string, std::vector<float>>> known;
+    const auto [crest, isNew] = known->try_emplace(ridge);
+    const std::shared_ptr<Engine::Picture> picture = isNew ? Engine::Picture::Load(ridge) : nullptr;
+    if (picture) {
+        const Bitmap pixels = picture->Rasterise(Vec2(CREST_SCALE));
+        for (int x = 0; x < pixels.Width; ++x) {
+            int depth = 0;
+            while (depth < pixels.Height && pixels.At(x, depth).a < 0.5f) {
+                ++depth;
+            }
+            crest->second.push_back(static_cast<float>(depth) / static_cast<float>(pixels.Height));
+        }
     }
-    return static_cast<float>(depth) * HILL_SIZE.y / ridge.Size().y;
+    return crest->second;
+}
+
+/// How far below the top of a hill its crest lies, `x` from its middle.
+float CrestDepth(const std::string& ridge, float x) {
+    const std::vector<float>& crest = CrestOf(ridge);
+    const int column = RoundToInt((0.5f + x / HILL_SIZE.x) * static_cast<float>(crest.size()));
+    return (column >= 0 && column < std::ssize(crest) ? crest[column] : 1) * HILL_SIZE.y;
 }
 
 Object& Stand(Object& land, std::string_view picture, Vec2 foot, const Paint& paint) {
@@ -69,7 +86,7 @@ std::vector<Object*> BuildLand(Object& land, float height, const StoryLook& look
     std::vector<Object*> lights;
     int hill = 0;
     for (float top = height - SKY_HEIGHT; top > 0; top -= HILL_PITCH, ++hill) {
-        const Sprite ridge(RIDGES[hill % RIDGES.size()]);
+        const std::string ridge = RIDGES[hill % RIDGES.size()];
         const float mirror = hill % 3 == 0 ? -1 : 1;
         const float side = hill % 2 == 0 ? 1 : -1;
         const auto crest = [&](float x) { return Vec2(x, top - CrestDepth(ridge, x * mirror) - FOOTING); };

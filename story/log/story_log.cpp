@@ -21,7 +21,12 @@ void StoryLog::Initialize(std::string storyID) {
     StoryID = std::move(storyID);
     Dialogues = StoryID == "0" ? story.GetStoryDialogues(LevelID::TUTORIAL_PACK) : std::vector<Dialogue>();
     std::ranges::copy(story.GetStoryDialogues(StoryID), std::back_inserter(Dialogues));
-    for (const Dialogue& line : Dialogues) {
+    m_Built = 0;
+}
+
+bool StoryLog::Build(int count) {
+    for (; m_Built < Dialogues.size() && count > 0; ++m_Built, --count) {
+        const Dialogue& line = Dialogues[m_Built];
         if (PreviousDialogueView && line.Character == PreviousDialogue.Character &&
             line.LevelNumber == PreviousDialogue.LevelNumber) {
             PreviousDialogueView->AddDialogue(line, 0, false);
@@ -31,6 +36,7 @@ void StoryLog::Initialize(std::string storyID) {
             NewDialogueView(part);
         }
     }
+    return m_Built == Dialogues.size();
 }
 
 void StoryLog::NewDialogueView(const Dialogue& dialogue) {
@@ -43,6 +49,7 @@ void StoryLog::NewDialogueView(const Dialogue& dialogue) {
 }
 
 void StoryLog::Show(int currentLevel) {
+    Build(static_cast<int>(Dialogues.size()));
     for (DialogueView* view : DialogueViews) {
         const bool said = view->Dialogue.StoryID != StoryID || view->Dialogue.LevelNumber <= currentLevel;
         view->Owner().SetActive(said);
@@ -82,7 +89,16 @@ StoryLog& DialogueLogController::NewStoryLog(const std::string& package) {
     StoryLog& log = StoryLogPrefab.Instantiate(*DialogueLogScreen->StoryLogContainer);
     log.Initialize(package);
     log.Owner().SetActive(false);
+    StartRoutine(BuildLog(log));
     return *StoryLogs.emplace_back(log);
+}
+
+Routine DialogueLogController::BuildLog(Ref<StoryLog> log) {
+    // A chapter's bubbles take milliseconds to lay out: too many for the frame that loads a level.
+    constexpr int LINES_PER_FRAME = 6;
+    while (log && !log->Build(LINES_PER_FRAME)) {
+        co_await NextFrame();
+    }
 }
 
 void DialogueLogController::ShowStoryLog() {

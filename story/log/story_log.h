@@ -22,7 +22,10 @@ public:
     BubblePrefabs Prefabs;
     std::string StoryID;
 
+    /// Takes the pack's lines. Their bubbles are made a few at a time by Build, and whatever is left by Show.
     void Initialize(std::string storyID);
+    /// Makes the bubbles of up to `count` more lines. True once every line has its bubble.
+    bool Build(int count);
     void Show(int currentLevel);
     void Hide();
     float GetLogPrefferedHeight() const { return GetContainerHeight(); }
@@ -32,6 +35,7 @@ private:
 
     std::vector<Ref<DialogueView>> DialogueViews;
     std::vector<Dialogue> Dialogues;
+    std::size_t m_Built = 0;
     Ref<DialogueView> PreviousDialogueView;
     Dialogue PreviousDialogue;
 };
@@ -54,6 +58,7 @@ private:
     void OnEnable() override;
     void LevelLoaded(const LevelID& level);
     StoryLog& NewStoryLog(const std::string& package);
+    Routine BuildLog(Ref<StoryLog> log);
 
     Ref<StoryLog> CurrentStoryLog;
     std::vector<Ref<StoryLog>> StoryLogs;

@@ -1,6 +1,10 @@
 #include "tests/bench/frames.h"
 
 #include "engine/render/batcher.h"
+#include "engine/render/window.h"
+
+#include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -26,6 +30,14 @@ void Measure(benchmark::State& state, Stage& stage, const std::function<void()>&
     }
 }
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+Milliseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 } // namespace
 
 void MeasureBatchedFrames(benchmark::State& state, Stage& stage, const std::function<void()>& beforeFrame) {
@@ -43,4 +55,41 @@ void MeasureBatchedFrames(benchmark::State& state, Stage& stage, const std::func
 
 void MeasureDrawnFrames(benchmark::State& state, Stage& stage, const std::function<void()>& beforeFrame) {
     Measure(state, stage, beforeFrame, [] { benchmark::DoNotOptimize(Screen::Capture()); });
+}
+
+FrameWatch::FrameWatch() {
+    Stage::EachFrame = [this](const Action& frame) { Watch(frame); };
+}
+
+FrameWatch::~FrameWatch() {
+    Stage::EachFrame = nullptr;
+}
+
+void FrameWatch::Reset() {
+    WorstMilliseconds = 0;
+    WorstCpuMilliseconds = 0;
+    Frames = 0;
+    DrawCalls = 0;
+}
+
+void FrameWatch::Watch(const Action& frame) {
+    if (m_Run != &Host::Current()) {
+        m_Run = &Host::Current();
+        m_Batcher = std::make_unique<Batcher>();
+        m_Batcher->Pictures().RasterTime = Window::RASTER_TIME;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Milliseconds startCpu = ThreadTime();
+    frame();
+    DrawCalls = std::max(DrawCalls, m_Batcher->Build(Screen::Size() / 2.0f).DrawCallCount());
+    WorstCpuMilliseconds = std::max(WorstCpuMilliseconds, (ThreadTime() - startCpu).count());
+    WorstMilliseconds = std::max(WorstMilliseconds, Milliseconds(std::chrono::steady_clock::now() - start).count());
+    ++Frames;
+}
+
+void FrameWatch::Report(benchmark::State& state, std::string_view prefix) const {
+    state.counters[fmt::format("{0} worst ms", prefix)] = WorstMilliseconds;
+    state.counters[fmt::format("{0} worst cpu ms", prefix)] = WorstCpuMilliseconds;
+    state.counters[fmt::format("{0} frames", prefix)] = Frames;
+    state.counters[fmt::format("{0} draw calls", prefix)] = DrawCalls;
 }

@@ -34,7 +34,7 @@ DrawnBoard::DrawnBoard(Stage& stage) : BoardPlayer(stage) {
         root.Child("Managers").With<PlayerSave>().With<InputManager>().With<LevelManager>();
         // It would route to a level of its own choosing if it started.
         root.Child("Game Manager").Add<GameManager>().SetEnabled(false);
-        // The ad service it starts calls back from a thread of its own.
+        // The analytics start the ads, which answer through the dispatcher.
         root.Child("Dispatcher").Add<DispatcherHelper>();
         root.Child("Analytics").Add<AnalyticsController>();
         BuildMoodControllers(root);

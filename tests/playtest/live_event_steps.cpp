@@ -2,6 +2,7 @@
 
 #include "flow/save/player_save.h"
 #include "platform/storage/files.h"
+#include "tests/playtest/steps.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/source_root.h"
 
@@ -40,6 +41,30 @@ std::string Serve(Playtest& test, LoopbackServer& server) {
         configuration.replace(at, address.size(), server.Url("/example/" + file));
     }
     return server.Serve("/example/remote-config.json", std::move(configuration));
+}
+
+void StartOneExcerptShort(Playtest& test, LoopbackServer& server) {
+    Platform::DesktopOptions& desktop = test.Options.Game.Desktop;
+    desktop.CloudFolder.clear();
+    desktop.RemoteConfig = Serve(test, server);
+    test.Start([] {
+        StoreFirstStoryWon(3, false, [](Orvane::Save::CloudSaveData& save) {
+            auto& record = save.LiveEventSaveData;
+            record.Title = TITLE;
+            record.EventStartDateTime = "2026-12-01 00:00:00";
+            for (int excerpt = 0; excerpt + 1 < EXCERPTS; ++excerpt) {
+                record.ExcerptsCollected.push_back(excerpt);
+            }
+        });
+    });
+    PassConsent(test);
+    const auto downloaded = [&] {
+        return test->Logged.Count("Image downloaded and saved at: ") == std::ssize(PICTURES);
+    };
+    test.Expect(WaitForNetwork(test.Game(), downloaded), "the event's pictures");
+
+    test.Start();
+    test.WaitFor("the begin popup", [] { return Playtest::FindPressable("Play Now"); });
 }
 
 } // namespace ExampleEvent

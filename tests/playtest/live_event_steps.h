@@ -15,6 +15,9 @@ std::filesystem::path Folder();
 std::string Read(const std::filesystem::path& file);
 /// Serves the example's pictures, and its configuration pointed at them. Gives the configuration's address.
 std::string Serve(Playtest& test, LoopbackServer& server);
+/// Starts a player one excerpt short of the message, who has not been offered the event yet, with no cloud: once for
+/// the event's pictures, and again until the popup that offers the event is up.
+void StartOneExcerptShort(Playtest& test, LoopbackServer& server);
 
 } // namespace ExampleEvent
 

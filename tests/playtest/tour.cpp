@@ -104,31 +104,10 @@ bool WinCatching(Playtest& test) {
     return caught;
 }
 
-/// A player one excerpt short of the example event's message, who has not been offered the event yet.
 void TourTheEvent(Playtest& test) {
     LoopbackServer server;
-    Platform::DesktopOptions& desktop = test.Options.Game.Desktop;
-    desktop.DataFolder = test.Scratch.Path / "event";
-    desktop.CloudFolder.clear();
-    desktop.RemoteConfig = ExampleEvent::Serve(test, server);
-    test.Start([] {
-        StoreFirstStoryWon(3, false, [](Orvane::Save::CloudSaveData& save) {
-            auto& record = save.LiveEventSaveData;
-            record.Title = ExampleEvent::TITLE;
-            record.EventStartDateTime = "2026-12-01 00:00:00";
-            for (int excerpt = 0; excerpt + 1 < ExampleEvent::EXCERPTS; ++excerpt) {
-                record.ExcerptsCollected.push_back(excerpt);
-            }
-        });
-    });
-    PassConsent(test);
-    const auto downloaded = [&] {
-        return test->Logged.Count("Image downloaded and saved at: ") == std::ssize(ExampleEvent::PICTURES);
-    };
-    test.Expect(WaitForNetwork(test.Game(), downloaded), "the event's pictures");
-
-    test.Start();
-    test.WaitFor("the begin popup", [] { return Playtest::FindPressable("Play Now"); });
+    test.Options.Game.Desktop.DataFolder = test.Scratch.Path / "event";
+    ExampleEvent::StartOneExcerptShort(test, server);
     Look(test, "event-begin");
     Visit(test, "Play Now", "event-tab");
     Visit(test, "Play Infinite", "event-introduction");

@@ -2,6 +2,7 @@
 #include "story/dialogue/dialogue_controller.h"
 #include "story/dialogue/dialogue_screen.h"
 #include "story/log/log_screen.h"
+#include "story/log/story_log.h"
 #include "story/model/story_data.h"
 #include "tests/player/level_test.h"
 
@@ -190,6 +191,21 @@ TEST_F(DialogueTest, TheLogReadsUpToTheCurrentLevelScrollsAndCloses) {
     EXPECT_EQ(Said().back(), "Tace: Third.");
     Tap(Named("Close Log"));
     ExpectPlayable();
+}
+
+TEST_F(DialogueTest, TheLogOpenedInTheFirstFrameOfALevelHoldsEveryLineSoFar) {
+    Lines many;
+    for (int line = 0; line < 40; ++line) {
+        many.emplace_back(line % 2 ? "Mira" : "Tace", std::to_string(line));
+    }
+    Script({many, {{"Mira", "Second."}}});
+    GameManager::Instance()->LoadGameplay({"1", 2}, true);
+    Step();
+    DialogueLogController::Instance()->ShowStoryLog();
+    Step();
+    const Object& log = Named("Lines");
+    EXPECT_EQ(std::ranges::count_if(Views(), [&](const DialogueView* view) { return view->Owner().IsWithin(log); }),
+              41);
 }
 
 } // namespace

@@ -80,8 +80,9 @@ Stage::~Stage() {
 }
 
 void Stage::Step(int frames) {
+    const Action frame = [this] { Host.Step(FRAME); };
     for (int i = 0; i < frames; ++i) {
-        Host.Step(FRAME);
+        EachFrame ? EachFrame(frame) : frame();
     }
 }
 

@@ -73,6 +73,9 @@ public:
 
     LogRecorder Logged;
     Engine::Host Host;
+    /// When set, every frame that a stage steps runs through it, so that a benchmark can draw and time the frames of
+    /// whichever stage is up, from one run of the game to the next.
+    static inline std::function<void(const Action& frame)> EachFrame;
 
 private:
     std::unique_ptr<Display> m_Display;

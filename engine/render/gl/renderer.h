@@ -24,6 +24,7 @@ public:
     /// Copies the frame into the context's window, with black around it.
     void Show(Int2 corner, Int2 windowSize);
     Bitmap Read();
+    PictureCache& Pictures() { return m_Batcher.Pictures(); }
 
 private:
     const Program& ProgramFor(Shading shading, int masks);

@@ -60,6 +60,24 @@ TEST_F(Batching, AGrowingPictureIsRasterisedOnlyAFewTimes) {
     EXPECT_LE(Batch().Calls.at(0).Texture->Pending.size(), 3u);
 }
 
+TEST_F(Batching, APictureThatSwaysAboutTheEdgeOfAStepIsRasterisedOnce) {
+    // From 94 to 102 pixels, about the edge of a step at 98.
+    Object& house = Overlay().Child("House", At({500, 500}, {196, 196})).With<Image>({.Sprite = "house"}).Scaled(0.96f);
+    Tween::To(Prop::Scale(house), 1.04f, 0.25f).SetLoops(Tween::FOREVER, Loop::Yoyo);
+    for (int frame = 0; frame < 59; ++frame) {
+        Batch();
+    }
+    EXPECT_EQ(Batch().Calls.at(0).Texture->Pending.size(), 1u);
+}
+
+TEST_F(Batching, ADrawingStretchedOutOfShapeIsRasterisedStretched) {
+    Overlay().Child("Hills", At({540, 500}, {1000, 100})).Add<Image>({.Sprite = "hills"});
+    const Bitmap& pixels = Batch().Calls.at(0).Texture->Pending.at(0).Pixels;
+    // Drawn 500 pixels across and 50 down: at its larger scale both ways it would be some 330 down.
+    EXPECT_GE(pixels.Width, 500);
+    EXPECT_LE(pixels.Height, 2 * 50);
+}
+
 TEST_F(Batching, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     Object& canvas = Overlay();
     canvas.Child("One", Place::Fill()).Add<Image>({.Sprite = "nothing"});
@@ -84,6 +102,30 @@ TEST_F(Batching, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
     }
     cache.BeginFrame();
     EXPECT_LE(cache.Bytes(), BUDGET);
+}
+
+TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseAndTheNextMakesThemWhole) {
+    const auto drawing = [] {
+        return Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                       R"(<rect width="200" height="100" fill="#FFFFFF"/></svg>)");
+    };
+    const Picture first = drawing();
+    const Picture second = drawing();
+    PictureCache cache;
+    cache.RasterTime = std::chrono::microseconds(1);
+    cache.BeginFrame();
+    EXPECT_FLOAT_EQ(cache.Find(first, 1).Texel.x, 1.0f / 200);
+    EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 50);
+    cache.BeginFrame();
+    EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 200);
+    EXPECT_FLOAT_EQ(cache.Find(first, 1).Texel.x, 1.0f / 200);
+
+    cache.RasterTime = {};
+    const Picture third = drawing();
+    const Picture fourth = drawing();
+    cache.BeginFrame();
+    EXPECT_FLOAT_EQ(cache.Find(third, 1).Texel.x, 1.0f / 200);
+    EXPECT_FLOAT_EQ(cache.Find(fourth, 1).Texel.x, 1.0f / 200);
 }
 
 TEST_F(Batching, AnAtlasThatFillsUpInMidFrameLosesNothing) {
