@@ -84,6 +84,8 @@ public:
         });
         PassConsent(m_Test);
         PlayFor(half);
+        // The services that fail are the game's until it ends.
+        m_Test.Quit();
         m_Test.Tally("mishaps", m_Mishaps.Count());
     }
 
