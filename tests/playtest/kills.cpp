@@ -34,6 +34,11 @@ constexpr auto WINDOW_PATIENCE = 20s;
 constexpr Int2 WINDOW{540, 1170};
 constexpr std::string_view SCREEN = "720x1280x24";
 constexpr std::string_view PLAY_METRICS = "play-metrics.jsonl";
+constexpr std::string_view LOG = "orvane.log";
+/// Where a line of the log gives its level, after the date and the time.
+constexpr std::size_t LEVEL_AT = 24;
+/// The story reports a level without lines as an error: silence is content there.
+constexpr std::string_view EXPECTED_ERROR = "No dialogues for ";
 
 /// Where the buttons that lead on tend to be, as shares of the window: the consent's Play, a dialogue's "See all",
 /// the middle of the screen, and the row of buttons at the foot of a result.
@@ -189,6 +194,7 @@ private:
         m_Test.Expect(!game.Ended() || *game.Ended() == 0,
                       "the game to run until it is killed, or to close: " + printed);
         m_Test.Expect(printed.empty(), "the game to print nothing, where it printed: " + printed);
+        CheckLog();
         for (const Finish& finish : finished) {
             if (finish.Seen + SAFE_AGE < killed && std::ranges::find(m_Kept, finish.Level) == m_Kept.end()) {
                 m_Kept.push_back(finish.Level);
@@ -213,6 +219,25 @@ private:
         const Vec2 point = share * Vec2(WINDOW);
         std::system(
             fmt::format("xdotool mousemove --window {0} {1:.0f} {2:.0f} click 1", window, point.x, point.y).c_str());
+    }
+
+    /// The errors that the game logged since the last look. The log is cut short when it grows too long.
+    void CheckLog() {
+        const fs::path file = m_Data / LOG;
+        if (!fs::exists(file)) {
+            return;
+        }
+        if (fs::file_size(file) < m_LogRead) {
+            m_LogRead = 0;
+        }
+        std::ifstream log(file);
+        log.seekg(static_cast<std::streamoff>(m_LogRead));
+        for (std::string line; std::getline(log, line);) {
+            m_LogRead += line.size() + 1;
+            const bool error = line.size() > LEVEL_AT + 1 && line.substr(LEVEL_AT, 2) == "E ";
+            m_Test.Expect(!error || line.find(EXPECTED_ERROR) != std::string::npos,
+                          "the game to log no error: " + line);
+        }
     }
 
     /// Adds the levels that the play metrics have reported finished since the last look.
@@ -256,6 +281,7 @@ private:
     std::mt19937_64 m_Dice;
     const fs::path m_Data;
     std::size_t m_JournalRead = 0;
+    std::size_t m_LogRead = 0;
     /// The levels that were finished long enough before a kill.
     std::vector<LevelID> m_Kept;
     int m_Counted = 0;

@@ -16,6 +16,7 @@ constexpr int DEFAULT_MINUTES = 5;
 constexpr int LONGEST_BURST = 25;
 constexpr int MOST_TRIES = 80;
 constexpr double THINKING_TIME = 0.7;
+constexpr int MOST_WHISPERS_IN_THE_WAY = 3;
 /// Of the requests to an outside service, the share that fails.
 constexpr double MISHAP_ODDS = 0.2;
 /// Of the rounds of play, the share after which the player closes the game and starts it again.
@@ -102,7 +103,7 @@ private:
                     CatchWhisper(m_Test);
                 }
                 const LevelID level = LevelManager::Instance()->CurrentLevelIDT;
-                BoardPlayer(m_Test.Game()).Solve();
+                Solve();
                 if (std::ranges::find(m_Won, level) == m_Won.end()) {
                     m_Won.push_back(level);
                 }
@@ -199,6 +200,23 @@ private:
                 Restart();
             } else {
                 TryAWayOn();
+            }
+        }
+    }
+
+    /// A whisper that drifts over the board takes the press that was meant for a cell: the player catches it, and goes
+    /// on with the line.
+    void Solve() {
+        for (int tries = 1;; ++tries) {
+            try {
+                BoardPlayer(m_Test.Game()).Solve();
+                return;
+            } catch (const std::runtime_error&) {
+                if (tries == MOST_WHISPERS_IN_THE_WAY || !CatchWhisper(m_Test)) {
+                    m_Test.Shot("failure");
+                    throw;
+                }
+                m_Test.Tally("whispers in the way");
             }
         }
     }
