@@ -19,7 +19,7 @@ constexpr double THINKING_TIME = 0.7;
 constexpr int MOST_WHISPERS_IN_THE_WAY = 3;
 /// Of the requests to an outside service, the share that fails.
 constexpr double MISHAP_ODDS = 0.2;
-/// Of the rounds of play, the share after which the player closes the game and starts it again.
+/// One round of play in this many ends with the player closing the game and starting it again.
 constexpr int RESTART_EVERY = 12;
 
 /// Interstitials after the second level and every level after, and a request for a rating every few levels.
@@ -62,7 +62,7 @@ public:
         for (const std::string_view failure : FAILURES_REPORTED) {
             m_Test.AllowError(std::string(failure));
         }
-        // Once the player has rated, the request is never made again.
+        // The store's review flow opens this address, and fails without one.
         const std::filesystem::path& settings = m_Test.Options.Game.Desktop.SettingsFolder;
         std::filesystem::create_directories(settings);
         Platform::DiskFiles().Write(settings / "settings.json", R"({"store_url": "https://store.invalid/orvane"})");
