@@ -1,6 +1,7 @@
 #include "tests/support/x_server.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -15,6 +16,10 @@ XServer::XServer(const std::string& screen) {
     if (m_Process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(ready[1], STDOUT_FILENO);
+        // It tells of every display that it finds taken on its way to a free one.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) {
+            dup2(quiet, STDERR_FILENO);
+        }
         execlp("Xvfb", "Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen.c_str(), nullptr);
         _exit(1);
     }
