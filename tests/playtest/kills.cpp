@@ -207,15 +207,18 @@ private:
     /// A press or a key, as a player who wants to get on would give it. F wins the level in a developer's run.
     void Act(const std::string& window) {
         const int choice = Below(20);
-        if (choice < 7) {
+        if (choice < 5) {
             std::system(fmt::format("xdotool key --window {0} f", window).c_str());
             return;
         }
-        if (choice == 7) {
+        if (choice == 5) {
             std::system(fmt::format("xdotool key --window {0} Escape", window).c_str());
             return;
         }
-        const Vec2 share = choice < 17 ? WAYS_ON[Below(WAYS_ON.size())] : Vec2(Uniform(1), Uniform(1));
+        // The middle proceeds from a result, opens a story and reads a dialogue.
+        const Vec2 share = choice < 11   ? Vec2(0.5f, 0.5f)
+                           : choice < 18 ? WAYS_ON[Below(WAYS_ON.size())]
+                                         : Vec2(Uniform(1), Uniform(1));
         const Vec2 point = share * Vec2(WINDOW);
         std::system(
             fmt::format("xdotool mousemove --window {0} {1:.0f} {2:.0f} click 1", window, point.x, point.y).c_str());
@@ -253,6 +256,10 @@ private:
             if (entry.value("kind", "") == "progression" && entry.value("name", "") == "Complete") {
                 const LevelID level{entry.value("first", ""), std::stoi(entry.value("second", "0"))};
                 finished.push_back({level, SteadyClock::now()});
+                m_Test.Tally("finishes");
+                if (std::getenv("ORVANE_TEST_LOG")) {
+                    fmt::print(stderr, "finished {0}\n", NameOf(level));
+                }
             }
         }
     }
