@@ -1,5 +1,7 @@
 #include "engine/core/ref.h"
 
+#include "engine/core/census.h"
+
 #include "engine/core/log.h"
 
 #include <deque>
@@ -38,6 +40,11 @@ void Tracked::Expire() {
         Pool().Free.push_back(m_Slot);
         m_Slot = nullptr;
     }
+}
+
+std::size_t Census::Tracked() {
+    const SlotPool& pool = Pool();
+    return pool.Counters.size() - pool.Free.size();
 }
 
 void ThrowEmptyRef(const std::type_info& pointerType) {

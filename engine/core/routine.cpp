@@ -1,5 +1,7 @@
 #include "engine/core/routine.h"
 
+#include "engine/core/census.h"
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -130,6 +132,10 @@ std::suspend_always Routine::promise_type::await_transform(RoutineHandle other) 
         Run->BeginWait(Until(hasEnded));
     }
     return {};
+}
+
+std::size_t Census::Routines() {
+    return s_Runs->size();
 }
 
 RoutineHandle Routines::Start(Routine routine, const Tracked& owner, std::vector<RoutineHandle>* list) {

@@ -19,6 +19,14 @@ Orvane::Save::LevelPackagesSave& Progress() {
     return PlayerSave::Instance()->LevelPackagesSave();
 }
 
+// A question about a pack that has no record must not add one: the next merge would sort a record of a pack that the
+// content lacks ahead of the story, and the count of completed levels would read 0 from then on.
+LevelPackageSaveData* FindPack(std::string_view packID) {
+    auto& packs = Progress().LevelPackagesSaveData;
+    const auto found = std::ranges::find(packs, packID, &LevelPackageSaveData::PackageID);
+    return found == packs.end() ? nullptr : &*found;
+}
+
 int CompletedRun(const LevelPackageSaveData* pack) {
     return pack ? static_cast<int>(std::ranges::find(pack->Levels, false, &LevelSaveData::IsCompleted) -
                                    pack->Levels.begin())
@@ -147,7 +155,8 @@ void LevelPacksModel::UnlockAll() {
 }
 
 bool LevelPacksModel::IsPackUnlocked(const std::string& packID) const {
-    return Progress().GetPack(packID).IsUnlocked;
+    const LevelPackageSaveData* pack = FindPack(packID);
+    return pack && pack->IsUnlocked;
 }
 
 bool LevelPacksModel::IsPackUnlocked(int packID) const {
@@ -160,7 +169,8 @@ bool LevelPacksModel::IsPackCompleted(const std::string& packID) const {
 }
 
 bool LevelPacksModel::IsLevelCompleted(const std::string& packID, int levelID) const {
-    return Progress().GetPack(packID).GetLevel(levelID).IsCompleted;
+    LevelPackageSaveData* pack = FindPack(packID);
+    return pack && pack->GetLevel(levelID).IsCompleted;
 }
 
 int LevelPacksModel::NumLevels(const std::string& packID) const {
@@ -169,7 +179,7 @@ int LevelPacksModel::NumLevels(const std::string& packID) const {
 }
 
 int LevelPacksModel::NumCompletedLevels(const std::string& packID) const {
-    return CompletedRun(&Progress().GetPack(packID));
+    return CompletedRun(FindPack(packID));
 }
 
 int LevelPacksModel::NumCompletedLevels(int packID) const {
@@ -185,7 +195,8 @@ int LevelPacksModel::NumCompletedLevels() const {
 }
 
 int LevelPacksModel::NumCollectedFirefliesAtLevel(const std::string& packID, int levelID) const {
-    return std::max(Progress().GetPack(packID).GetLevel(levelID).FirefliesCollected, 0);
+    LevelPackageSaveData* pack = FindPack(packID);
+    return pack ? std::max(pack->GetLevel(levelID).FirefliesCollected, 0) : 0;
 }
 
 int LevelPacksModel::NumCollectedFireflies(int packID) const {

@@ -80,4 +80,17 @@ TEST_F(ProgressTest, AReplayNeverLowersAResult) {
     EXPECT_EQ(Infinite.GetTotalCollectedStarCount(), 2);
 }
 
+TEST_F(ProgressTest, QuestionsAboutPacksWithoutRecordsLeaveTheSaveAlone) {
+    Finish("t");
+    Orvane::Save::LevelPackagesSave& save = PlayerSave::Instance()->LevelPackagesSave();
+    const std::string before = Json::Write(save);
+    // The level selector asks about the story on screen, which is none until it has opened once.
+    EXPECT_FALSE(Story.IsPackUnlocked("") || Story.IsPackCompleted("") || Story.IsLevelCompleted("1", 2));
+    EXPECT_EQ(Story.NumCompletedLevels("missing") + Story.NumCollectedFirefliesAtLevel("1", 1), 0);
+    EXPECT_EQ(Json::Write(save), before);
+
+    save.Merge({});
+    EXPECT_EQ(Story.NumCompletedLevels(), 2);
+}
+
 } // namespace

@@ -30,8 +30,9 @@ std::string Read(const std::filesystem::path& file) {
     return std::move(*bytes);
 }
 
-std::string Serve(Playtest& test, LoopbackServer& server) {
+std::string Serve(Playtest& test, LoopbackServer& server, std::string_view moreMembers) {
     std::string configuration = Read(Folder() / "remote-config.json");
+    configuration.insert(configuration.find('{') + 1, moreMembers);
     for (const char* kind : PICTURES) {
         const std::string file = fmt::format("{0}.png", kind);
         server.Serve("/example/" + file, Read(Folder() / file));

@@ -13,8 +13,9 @@ inline constexpr std::array<const char*, 3> PICTURES{"background", "top", "botto
 
 std::filesystem::path Folder();
 std::string Read(const std::filesystem::path& file);
-/// Serves the example's pictures, and its configuration pointed at them. Gives the configuration's address.
-std::string Serve(Playtest& test, LoopbackServer& server);
+/// Serves the example's pictures, and its configuration pointed at them, with `moreMembers` (JSON members, each with a
+/// comma after it) at its start. Gives the configuration's address.
+std::string Serve(Playtest& test, LoopbackServer& server, std::string_view moreMembers = {});
 /// Starts a player one excerpt short of the message, who has not been offered the event yet, with no cloud: once for
 /// the event's pictures, and again until the popup that offers the event is up.
 void StartOneExcerptShort(Playtest& test, LoopbackServer& server);

@@ -1,10 +1,13 @@
 #include "flow/progress/infinite_level_model.h"
 #include "flow/progress/level_packs_model.h"
+#include "gameplay/level/level_manager.h"
 #include "tests/player/board_player.h"
+#include "tests/playtest/flaky_services.h"
 #include "tests/playtest/live_event_steps.h"
 #include "tests/playtest/steps.h"
 #include "tests/support/loopback_server.h"
 
+#include <fmt/ranges.h>
 #include <random>
 
 namespace {
@@ -13,6 +16,20 @@ constexpr int DEFAULT_MINUTES = 5;
 constexpr int LONGEST_BURST = 25;
 constexpr int MOST_TRIES = 80;
 constexpr double THINKING_TIME = 0.7;
+constexpr int MOST_WHISPERS_IN_THE_WAY = 3;
+/// Of the requests to an outside service, the share that fails.
+constexpr double MISHAP_ODDS = 0.2;
+/// One round of play in this many ends with the player closing the game and starting it again.
+constexpr int RESTART_EVERY = 12;
+
+/// Interstitials after the second level and every level after, and a request for a rating every few levels.
+constexpr std::string_view ADS_AND_RATING =
+    R"("AdsDataConfigs": {"_InterstitialData": {"_Mode": 3, "_TimeDelay": 20, "_LevelDelay": 1, "_StartLevel": 2,)"
+    R"( "_ResetOnRewarded": true, "_RewardedLevelsDelay": 1}},)"
+    R"("RatingDataConfigs": {"_RatingData": {"_Mode": 1, "_FirstReviewRequest": 3, "_ReviewRequestFrequency": 4}},)";
+/// What the game logs when a service that it needs fails, as it must.
+constexpr std::string_view FAILURES_REPORTED[] = {"Image download failed", "<RemoteConfig> Not fetched",
+                                                  "[InAppRating]: Flow Operation Error"};
 
 /// What someone who wants to play would press, the likeliest first.
 constexpr std::string_view WAYS_ON[] = {"Close Interlude",
@@ -21,6 +38,7 @@ constexpr std::string_view WAYS_ON[] = {"Close Interlude",
                                         "Close Page",
                                         "Close Settings",
                                         "Close Log",
+                                        "Maybe Later",
                                         "Collect",
                                         "Event Message Screen/Play",
                                         "Event Message Screen/Proceed",
@@ -35,25 +53,41 @@ constexpr std::string_view EVENT_WAYS[] = {"Collect", "Event Message Screen/Play
 
 class Monkey {
 public:
-    explicit Monkey(Playtest& test) : m_Test(test), m_Dice(test.Options.Seed) {}
+    explicit Monkey(Playtest& test)
+        : m_Test(test), m_Dice(test.Options.Seed), m_Mishaps(test.Options.Seed, MISHAP_ODDS) {}
 
-    /// Half of the time from a first start, and half as a player of infinite mode while a live event runs.
+    /// Half of the time from a first start, and half as a player of infinite mode while a live event runs. Ads, the
+    /// request for a rating and the event are on throughout, and the outside services fail now and then.
     void Play() {
+        for (const std::string_view failure : FAILURES_REPORTED) {
+            m_Test.AllowError(std::string(failure));
+        }
+        // The store's review flow opens this address, and fails without one.
+        const std::filesystem::path& settings = m_Test.Options.Game.Desktop.SettingsFolder;
+        std::filesystem::create_directories(settings);
+        Platform::DiskFiles().Write(settings / "settings.json", R"({"store_url": "https://store.invalid/orvane"})");
         const auto half = std::chrono::seconds(30 * m_Test.Options.Count.value_or(DEFAULT_MINUTES));
-        m_Test.Start();
-        PassConsent(m_Test);
-        PlayFor(half);
-
         LoopbackServer server;
         Platform::DesktopOptions& desktop = m_Test.Options.Game.Desktop;
-        desktop.DataFolder = m_Test.Scratch.Path / "event";
-        desktop.CloudFolder.clear();
-        desktop.RemoteConfig = ExampleEvent::Serve(m_Test, server);
-        m_Progress = {};
-        m_PlaysInfinite = true;
-        m_Test.Start([] { StoreFirstStoryWon(0, true); });
+        desktop.RemoteConfig = ExampleEvent::Serve(m_Test, server, ADS_AND_RATING);
+        m_Test.Start([this] { InstallFlakyServices(m_Mishaps); });
         PassConsent(m_Test);
         PlayFor(half);
+
+        desktop.DataFolder = m_Test.Scratch.Path / "event";
+        desktop.CloudFolder.clear();
+        m_Progress = {};
+        m_Won.clear();
+        m_PlaysInfinite = true;
+        m_Test.Start([this] {
+            StoreFirstStoryWon(0, true);
+            InstallFlakyServices(m_Mishaps);
+        });
+        PassConsent(m_Test);
+        PlayFor(half);
+        // The services that fail are the game's until it ends.
+        m_Test.Quit();
+        m_Test.Tally("mishaps", m_Mishaps.Count());
     }
 
 private:
@@ -68,11 +102,19 @@ private:
                 if (m_PlaysInfinite && Below(2) == 0) {
                     CatchWhisper(m_Test);
                 }
-                BoardPlayer(m_Test.Game()).Solve();
+                const LevelID level = LevelManager::Instance()->CurrentLevelIDT;
+                Solve();
+                if (std::ranges::find(m_Won, level) == m_Won.end()) {
+                    m_Won.push_back(level);
+                }
                 m_Test.Tally("levels won");
                 m_Test->Wait(Below(5));
             }
             m_Test.CheckLog();
+            if (Below(RESTART_EVERY) == 0) {
+                m_Test.Quit();
+                Restart();
+            }
         }
     }
 
@@ -134,6 +176,10 @@ private:
             m_Test->Tap(*Playtest::FindPressable(*way));
             if (std::ranges::find(EVENT_WAYS, *way) != std::end(EVENT_WAYS)) {
                 m_Test.Tally("ways through the event");
+            } else if (*way == "Close Interlude") {
+                m_Test.Tally("ads closed");
+            } else if (*way == "Maybe Later") {
+                m_Test.Tally("ratings put off");
             }
         } else if (level) {
             m_Test->Tap(*level);
@@ -151,27 +197,63 @@ private:
         for (int tries = 0; !IsAtABoard(); ++tries) {
             m_Test.Expect(tries < MOST_TRIES, "ordinary input to lead to a level");
             if (Application::IsQuitting()) {
-                m_Test.Start();
-                m_Test.WaitFor("the main scene",
-                               [] { return Scenes::IsLoaded("MainScene") && !Scenes::IsLoaded("Splash"); });
-                m_Test.Tally("restarts");
+                Restart();
             } else {
                 TryAWayOn();
             }
         }
     }
 
+    /// A whisper that drifts over the board takes the press that was meant for a cell: the player catches it, and goes
+    /// on with the line.
+    void Solve() {
+        for (int tries = 1;; ++tries) {
+            try {
+                BoardPlayer(m_Test.Game()).Solve();
+                return;
+            } catch (const std::runtime_error&) {
+                if (tries == MOST_WHISPERS_IN_THE_WAY || !CatchWhisper(m_Test)) {
+                    m_Test.Shot("failure");
+                    throw;
+                }
+                m_Test.Tally("whispers in the way");
+            }
+        }
+    }
+
+    /// Starts the game again, as the player does after closing it, and checks that it kept every level that was won.
+    void Restart() {
+        m_Test.Start([this] { InstallFlakyServices(m_Mishaps); });
+        m_Test.WaitFor("the main scene", [] { return Scenes::IsLoaded("MainScene") && !Scenes::IsLoaded("Splash"); });
+        m_Test.Tally("restarts");
+        CheckProgress();
+    }
+
+    static bool IsWon(const LevelID& level) {
+        return level.IsInfinite() ? InfiniteLevelModel::Instance()->IsLevelCompleted(level.Number)
+                                  : LevelPacksModel::Instance()->IsLevelCompleted(level.Pack, level.Number);
+    }
+
     void CheckProgress() {
+        for (const LevelID& level : m_Won) {
+            m_Test.Expect(IsWon(level), fmt::format("level {0}, which was won, to be still won", NameOf(level)));
+        }
         const std::array now{LevelPacksModel::Instance()->NumCompletedLevels(),
                              LevelPacksModel::Instance()->NumCollectedFireflies(),
                              InfiniteLevelModel::Instance()->GetTotalCollectedStarCount()};
-        m_Test.Expect(std::ranges::equal(now, m_Progress, std::greater_equal()), "progress never to go backwards");
+        m_Test.Expect(
+            std::ranges::equal(now, m_Progress, std::greater_equal()),
+            fmt::format("progress never to go backwards (levels, fireflies, stars), but it went from {0} to {1}",
+                        m_Progress, now));
         m_Progress = now;
     }
 
     Playtest& m_Test;
     std::mt19937_64 m_Dice;
+    Mishaps m_Mishaps;
     std::array<int, 3> m_Progress{};
+    /// Every level that the player won in this data folder.
+    std::vector<LevelID> m_Won;
     /// Whose way to a level is infinite mode, with the whispers of its event.
     bool m_PlaysInfinite = false;
 };

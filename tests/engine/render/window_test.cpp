@@ -3,14 +3,11 @@
 #include "engine/render/offscreen_display.h"
 #include "engine/render/window.h"
 #include "tests/engine/render/render_test.h"
+#include "tests/support/x_server.h"
 
 #include <chrono>
-#include <csignal>
 #include <fstream>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 /// SDL keeps one connection to the desktop's message bus until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
@@ -37,36 +34,6 @@ private:
 
     const char* m_Name;
     std::optional<std::string> m_Before;
-};
-
-class XServer {
-public:
-    XServer() {
-        int ready[2];
-        if (pipe(ready) != 0 || (m_Process = fork()) < 0) {
-            throw std::system_error(errno, std::generic_category(), "starting Xvfb");
-        }
-        if (m_Process == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            dup2(ready[1], STDOUT_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24", nullptr);
-            _exit(1);
-        }
-        close(ready[1]);
-        for (char digit = 0; read(ready[0], &digit, 1) == 1 && digit != '\n';) {
-            Name += digit;
-        }
-        close(ready[0]);
-    }
-    ~XServer() {
-        kill(m_Process, SIGTERM);
-        waitpid(m_Process, nullptr, 0);
-    }
-
-    std::string Name = ":";
-
-private:
-    pid_t m_Process = 0;
 };
 
 class RealWindow : public RenderTest {
