@@ -252,6 +252,17 @@ void Window::Raise() {
     SDL_RaiseWindow(window);
 }
 
+void Window::SetIcon(const Bitmap& icon) {
+    // SDL copies the pixels, so the surface may borrow them.
+    auto* pixels = const_cast<std::uint8_t*>(icon.Pixels.data());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, icon.Width, icon.Height, 32,
+                                                              icon.Width * Bitmap::CHANNELS, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(m_Native->Handle.get(), surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
 void Window::Present() {
     if (!IsVisible()) {
         return;

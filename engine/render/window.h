@@ -25,6 +25,8 @@ public:
     bool IsVisible() const;
     /// Brings the window to the front, restored if it was minimised.
     void Raise();
+    /// What the desktop shows for the window in its title bar and task switcher.
+    void SetIcon(const Bitmap& icon);
 
     /// Waits for the monitor where the driver can, but the caller still has to keep to the frame rate.
     void Present() override;
