@@ -60,6 +60,7 @@ void Play(const GameOptions& options) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only options that this program declares wrongly throw before the try
 int main(int argc, char** argv) {
     GameOptions options;
     CLI::App command("Orvane: draw one line of light, and wake the valley.", "orvane");

@@ -223,7 +223,8 @@ void Window::Native::OnWindow(const SDL_WindowEvent& event) const {
     }
 }
 
-Window::Window(const std::string& title, std::optional<Int2> size) : m_Native(std::make_unique<Native>(title, size)) {
+Window::Window(const std::string& title, const std::optional<Int2>& size)
+    : m_Native(std::make_unique<Native>(title, size)) {
     m_Native->Renderer.WarmUp();
     if (!Application::IsDeveloper()) {
         // Otherwise an input method or a keyboard on screen may come up.

@@ -17,7 +17,7 @@ class Window final : public Display {
 public:
     /// Without a size, the window is as large as suits the desktop, in the shape of the logical screen.
     /// Throws DisplayError when there is no display or no OpenGL ES 3.
-    explicit Window(const std::string& title, std::optional<Int2> size = std::nullopt);
+    explicit Window(const std::string& title, const std::optional<Int2>& size = std::nullopt);
     ~Window() override;
 
     void PollEvents();

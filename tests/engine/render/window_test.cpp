@@ -43,7 +43,8 @@ class XServer {
 public:
     XServer() {
         int ready[2];
-        if (pipe(ready) != 0 || (m_Process = fork()) < 0) {
+        m_Process = pipe(ready) == 0 ? fork() : -1;
+        if (m_Process < 0) {
             throw std::system_error(errno, std::generic_category(), "starting Xvfb");
         }
         if (m_Process == 0) {
