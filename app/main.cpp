@@ -1,9 +1,11 @@
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/window.h"
 #include "flow/data/persistent_data.h"
 #include "platform/device/haptics.h"
 #include "platform/device/screen_sleep.h"
+#include "platform/storage/files.h"
 #include "services/ads/desktop_ads.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +15,9 @@
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+/// The size that desktops show in a task switcher.
+constexpr const char* WINDOW_ICON = "share/icons/hicolor/128x128/apps/orvane.png";
 
 /// Enough for the music and the saves of a game that nobody is looking at.
 constexpr int HIDDEN_FRAME_RATE = 10;
@@ -37,6 +42,10 @@ void Play(const GameOptions& options) {
     Platform::AdMediation::Install<DesktopAds>(DesktopAds::Pace::Free);
     // The window comes up first, so that the player sees it while the content loads.
     Window window(Application::ProductName(), options.WindowSize);
+    if (const std::optional<Bitmap> icon =
+            Bitmap::Decode(Platform::DiskFiles().Read(InstallPrefix() / WINDOW_ICON).value_or(""))) {
+        window.SetIcon(*icon);
+    }
     StartGame(options);
     const std::unique_ptr<AudioDevice> speakers = AudioDevice::Open();
     Platform::Haptics::Install<Platform::ControllerHaptics>();
@@ -52,6 +61,7 @@ void Play(const GameOptions& options) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only options that this program declares wrongly throw before the try
 int main(int argc, char** argv) {
     GameOptions options;
     CLI::App command("Orvane: draw one line of light, and wake the valley.", "orvane");

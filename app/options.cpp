@@ -51,11 +51,14 @@ std::optional<int> ParseCommandLine(CLI::App& command, int argc, char** argv) {
     }
 }
 
+std::filesystem::path InstallPrefix() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+}
+
 HostOptions HostOptionsFor(const GameOptions& options) {
-    const std::filesystem::path prefix = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     return {.ProductName = "Orvane",
             .Version = ORVANE_VERSION,
-            .ContentRoot = prefix / "share/orvane/content",
+            .ContentRoot = InstallPrefix() / "share/orvane/content",
             .ScreenSize = options.Tablet ? TABLET_SCREEN : PHONE_SCREEN,
             .Dpi = options.Tablet ? TABLET_DPI : PHONE_DPI,
             // The editor and the validator are worked with the keyboard.

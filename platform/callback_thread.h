@@ -15,7 +15,7 @@ class CallbackThread : public Tracked {
 public:
     CallbackThread();
     /// Waits for the call that is under way.
-    ~CallbackThread();
+    ~CallbackThread() override;
 
     /// Never waits. `call` is destroyed on that thread too, so it holds no Ref.
     void Post(Action call);

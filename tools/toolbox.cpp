@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 
 CLI::App& Toolbox::Add(std::string name, std::string description, Action run) {
-    return *m_Program.add_subcommand(std::move(name), std::move(description))->callback([this, run] {
+    return *m_Program.add_subcommand(std::move(name), std::move(description))->callback([this, run = std::move(run)] {
         m_Chosen = run;
     });
 }

@@ -76,12 +76,12 @@ Property<float> FillAmount(Image& image) {
     return Field(image, &Image::FillAmount);
 }
 
-Property<Engine::Color> MaterialColor(Material& material, std::string name) {
+Property<Engine::Color> MaterialColor(Material& material, const std::string& name) {
     return {&material, [&material, name] { return material.GetColor(name); },
             [&material, name](Engine::Color color) { material.SetColor(name, color); }};
 }
 
-Property<float> MaterialFloat(Material& material, std::string name) {
+Property<float> MaterialFloat(Material& material, const std::string& name) {
     return {&material, [&material, name] { return material.GetFloat(name); },
             [&material, name](float value) { material.SetFloat(name, value); }};
 }

@@ -47,8 +47,8 @@ Property<float> Opacity(Object& object);
 Property<Engine::Color> Color(Graphic& graphic);
 Property<float> Alpha(Graphic& graphic);
 Property<float> FillAmount(Image& image);
-Property<Engine::Color> MaterialColor(Material& material, std::string name);
-Property<float> MaterialFloat(Material& material, std::string name);
+Property<Engine::Color> MaterialColor(Material& material, const std::string& name);
+Property<float> MaterialFloat(Material& material, const std::string& name);
 
 /// Any public field: `Prop::Field(light, &Light::Intensity)`.
 template <class Owner, class Base, class T>

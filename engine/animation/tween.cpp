@@ -247,7 +247,8 @@ template Tween Tween::Punch(Property<float>, float, float, int);
 template Tween Tween::Punch(Property<Vec2>, Vec2, float, int);
 
 Tween Tween::Value(Tracked* target, float from, float to, float seconds, std::function<void(float)> step) {
-    return Launch(MakeState(target, seconds, [=](float t) { step(t == 1 ? to : Mix(from, to, t)); }));
+    return Launch(
+        MakeState(target, seconds, [=, step = std::move(step)](float t) { step(t == 1 ? to : Mix(from, to, t)); }));
 }
 
 Tween Tween::Path(Property<Vec2> position, std::vector<Vec2> waypoints, float seconds, PathShape shape) {

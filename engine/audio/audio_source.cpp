@@ -2,6 +2,8 @@
 
 #include "engine/audio/voices.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void AudioSource::OnEnable() {

@@ -76,6 +76,7 @@ public:
     Event() = default;
     /// Handlers belong to an event's identity: a copy has none.
     Event(const Event&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so it is safe on itself
     Event& operator=(const Event&) { return *this; }
 
     /// Adds a method of `owner`, or a lambda that may capture `owner`.

@@ -14,6 +14,7 @@ class Tracked {
 public:
     Tracked();
     Tracked(const Tracked&) : Tracked() {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so it is safe on itself
     Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked() { Expire(); }
 

@@ -128,7 +128,7 @@ std::suspend_always Routine::promise_type::await_transform(Routine inner) {
 
 std::suspend_always Routine::promise_type::await_transform(RoutineHandle other) {
     if (other.IsRunning()) {
-        const auto hasEnded = [other] { return !other.IsRunning(); };
+        const auto hasEnded = [other = std::move(other)] { return !other.IsRunning(); };
         Run->BeginWait(Until(hasEnded));
     }
     return {};

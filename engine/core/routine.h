@@ -44,6 +44,7 @@ struct EndOfFrame {};
 struct Until {
     template <class Test>
         requires std::is_invocable_r_v<bool, Test&>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): an Until is not a callable, so it never matches
     explicit Until(Test&& condition) : Condition(std::forward<Test>(condition)) {
         static_assert(std::is_trivially_destructible_v<Test> || std::is_same_v<Test, std::function<bool()>>,
                       "give a lambda that owns something a name before the co_await");

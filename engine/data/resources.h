@@ -34,8 +34,10 @@ std::vector<std::string> List(std::string_view folder);
 
 /// Has `make` supply the asset at `path`, in place of any file.
 template <class T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on, through a call that the check cannot resolve
 void Register(std::string path, std::function<T()> make) {
-    Detail::Register(std::move(path), typeid(T), [make] { return std::shared_ptr<T>(new T(make())); });
+    Detail::Register(std::move(path), typeid(T),
+                     [make = std::move(make)] { return std::shared_ptr<T>(new T(make())); });
 }
 
 /// None when there is no such asset, which the caller reports, or when it is malformed, which is logged here.

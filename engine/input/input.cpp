@@ -112,7 +112,7 @@ void QueueKey(Key key) {
     }
 }
 
-void QueueText(std::string text) {
+void QueueText(const std::string& text) {
     if (Application::IsDeveloper()) {
         s_State->Next.Text += text;
     }

@@ -51,7 +51,7 @@ void QueuePress(Vec2 position);
 void QueueRelease(Vec2 position);
 void QueueWheel(float notches);
 void QueueKey(Key key);
-void QueueText(std::string text);
+void QueueText(const std::string& text);
 
 /// For the host.
 void Step();

@@ -3,7 +3,9 @@
 #include "engine/render/graphic.h"
 #include "engine/render/picture_cache.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -16,7 +18,7 @@ constexpr float FRINGE = 1;
 constexpr float MIN_SEGMENT = 0.25f;
 
 std::uint32_t ToByte(float channel) {
-    return static_cast<std::uint32_t>(std::min(std::max(channel, 0.0f), 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 /// The rectangle that reaches `reach` beyond a segment on every side.

@@ -223,7 +223,8 @@ void Window::Native::OnWindow(const SDL_WindowEvent& event) const {
     }
 }
 
-Window::Window(const std::string& title, std::optional<Int2> size) : m_Native(std::make_unique<Native>(title, size)) {
+Window::Window(const std::string& title, const std::optional<Int2>& size)
+    : m_Native(std::make_unique<Native>(title, size)) {
     m_Native->Renderer.WarmUp();
     m_Native->Renderer.Pictures().RasterTime = RASTER_TIME;
     if (!Application::IsDeveloper()) {
@@ -251,6 +252,17 @@ void Window::Raise() {
         SDL_RestoreWindow(window);
     }
     SDL_RaiseWindow(window);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    // SDL copies the pixels, so the surface may borrow them.
+    auto* pixels = const_cast<std::uint8_t*>(icon.Pixels.data());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, icon.Width, icon.Height, 32,
+                                                              icon.Width * Bitmap::CHANNELS, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(m_Native->Handle.get(), surface);
+        SDL_FreeSurface(surface);
+    }
 }
 
 void Window::Present() {

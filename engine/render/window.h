@@ -21,7 +21,7 @@ public:
 
     /// Without a size, the window is as large as suits the desktop, in the shape of the logical screen.
     /// Throws DisplayError when there is no display or no OpenGL ES 3.
-    explicit Window(const std::string& title, std::optional<Int2> size = std::nullopt);
+    explicit Window(const std::string& title, const std::optional<Int2>& size = std::nullopt);
     ~Window() override;
 
     void PollEvents();
@@ -29,6 +29,8 @@ public:
     bool IsVisible() const;
     /// Brings the window to the front, restored if it was minimised.
     void Raise();
+    /// What the desktop shows for the window in its title bar and task switcher.
+    void SetIcon(const Bitmap& icon);
 
     /// Waits for the monitor where the driver can, but the caller still has to keep to the frame rate.
     void Present() override;

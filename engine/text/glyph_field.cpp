@@ -151,7 +151,7 @@ private:
 };
 
 GlyphField Make(const Typeface& typeface, unsigned glyph, Resolution resolution) {
-    const FT_Face face = typeface.Handle();
+    FT_Face face = typeface.Handle();
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 || face->glyph->outline.n_points == 0) {
         return {};
     }

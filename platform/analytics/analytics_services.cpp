@@ -94,7 +94,7 @@ void AppEvents::RequestMessagingToken(std::function<void(const std::optional<std
 std::string DeviceUniqueIdentifier() {
     const Path file = Folders::Current().Data / "device-id";
     std::random_device random;
-    const std::string fresh = fmt::format("{0:08x}{1:08x}{2:08x}{3:08x}", random(), random(), random(), random());
+    std::string fresh = fmt::format("{0:08x}{1:08x}{2:08x}{3:08x}", random(), random(), random(), random());
     try {
         if (std::optional<std::string> kept = Files::Current().Read(file)) {
             return *kept;

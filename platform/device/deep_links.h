@@ -37,7 +37,7 @@ public:
     /// Call it only while holding the folder, since it takes the place of any socket left there. Logs a warning
     /// when it cannot listen; the game then runs without.
     explicit LinkInbox(const Path& folder);
-    ~LinkInbox();
+    ~LinkInbox() override;
     LinkInbox(const LinkInbox&) = delete;
     LinkInbox& operator=(const LinkInbox&) = delete;
 

@@ -46,7 +46,7 @@ Path Gallery::Save(std::string_view album, std::string_view name, std::string_vi
         throw FileError("There is no folder for pictures on this device");
     }
     const std::string file = PlainFileName(name, MAX_FILE_NAME - extension.size()) + std::string(extension);
-    const Path path = Root / PlainFileName(album) / PlainFileName(file);
+    Path path = Root / PlainFileName(album) / PlainFileName(file);
     Files::Current().Replace(path, bytes);
     return path;
 }
@@ -58,7 +58,7 @@ Path PicturesFolder() {
     const Path config = ConfigFolder();
     const std::optional<std::string> dirs =
         config.empty() ? std::nullopt : Files::Current().Read(config / "user-dirs.dirs");
-    if (const Path found = dirs ? FromUserDirs(*dirs) : Path(); !found.empty()) {
+    if (Path found = dirs ? FromUserDirs(*dirs) : Path(); !found.empty()) {
         return found;
     }
     return Home().empty() ? Path() : Home() / "Pictures";

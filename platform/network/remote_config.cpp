@@ -15,19 +15,20 @@ constexpr std::chrono::minutes THROTTLE_TIME{30};
 
 void RemoteConfig::FetchAndActivate(Done done) {
     if (m_Info.Status == FetchStatus::Success && Clock::Wall() - m_Info.FetchTime < Settings.MinimumInterval) {
-        m_Answers.Post([done] { done(FetchTask::Completed); });
+        m_Answers.Post([done = std::move(done)] { done(FetchTask::Completed); });
         return;
     }
     m_Info.Status = FetchStatus::Pending;
     if (!IsWebAddress(m_Source)) {
-        m_Answers.Post([this, done] { done(m_Source.empty() ? Activate("{}") : ReadSourceFile()); });
+        m_Answers.Post([this, done = std::move(done)] { done(m_Source.empty() ? Activate("{}") : ReadSourceFile()); });
         return;
     }
     HttpRequest request{.Url = m_Source, .MaxBytes = MAX_BYTES};
     if (Settings.Timeout.count() > 0) {
         request.Timeout = std::chrono::duration<double>(Settings.Timeout).count();
     }
-    Http::Current().Get(request, Bind(this, [this, done](const HttpResponse& response) { done(Receive(response)); }));
+    Http::Current().Get(
+        request, Bind(this, [this, done = std::move(done)](const HttpResponse& response) { done(Receive(response)); }));
 }
 
 FetchTask RemoteConfig::Receive(const HttpResponse& response) {

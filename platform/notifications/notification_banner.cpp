@@ -23,6 +23,7 @@ void LogShown(const NotificationContent& content) {
 
 } // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface gives it by value, for a banner to keep
 void NotificationBanner::Show(const NotificationContent& content, Action) {
     LogShown(content);
 }

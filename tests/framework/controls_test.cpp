@@ -12,7 +12,7 @@ namespace {
 
 class ControlsTest : public StageTest {
 protected:
-    Action Note(std::string what) {
+    Action Note(const std::string& what) {
         return [this, what] { Heard.push_back(what); };
     }
     std::vector<std::string> TakeHeard() { return std::exchange(Heard, {}); }
@@ -25,7 +25,7 @@ protected:
         button.OnClicked.Add(Note("clicked"));
         return button;
     }
-    SystemBackHandler& AddHandler(std::string name, int priority) {
+    SystemBackHandler& AddHandler(const std::string& name, int priority) {
         auto& handler = Screen.Child(name).Add<SystemBackHandler>(priority);
         handler.OnSystemBack.Add(Note(name));
         return handler;

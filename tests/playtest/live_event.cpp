@@ -147,7 +147,7 @@ int CountPictures(const std::vector<fs::path>& written, std::string_view kind) {
 /// Starts the game on the configuration, from a data folder of the run's own, and waits until every picture has come
 /// or failed.
 fs::path StartOn(Playtest& test, const std::string& name, std::string configurationAddress) {
-    const fs::path data = test.Scratch.Path / name / "data";
+    fs::path data = test.Scratch.Path / name / "data";
     Platform::DesktopOptions& desktop = test.Options.Game.Desktop;
     desktop.DataFolder = data;
     desktop.CloudFolder.clear();
@@ -236,7 +236,7 @@ void KeepTheMessage(Playtest& test) {
     test.TapOn("Event Message Screen/Share");
     Look(test, "message-shared");
     const fs::path album = test.Scratch.Path / "pictures" / "Orvane";
-    for (const std::string file :
+    for (const std::string& file :
          {fmt::format("{0}.jpg", ExampleEvent::TITLE), fmt::format("orvane_{0}.png", ExampleEvent::TITLE)}) {
         test.Expect(fs::exists(album / file), fmt::format("{0} in the album", file));
     }

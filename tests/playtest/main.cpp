@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only options that this program declares wrongly throw before the try
 int main(int argc, char** argv) {
     std::map<std::string, const Scenario*> scenarios;
     std::string list = "Scenarios:";

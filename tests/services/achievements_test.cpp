@@ -175,7 +175,7 @@ TEST_F(AchievementsTest, TheFirstPassWaitsTenSecondsAndACloudSyncAfterItLeadsToA
 }
 
 TEST_F(AchievementsTest, ReconcilingTakesWhatTheServicesAreAheadInAndReportsTheRest) {
-    const auto report = [](std::string name, double percent) {
+    const auto report = [](const std::string& name, double percent) {
         GameServices::Current().ReportProgress(name, percent, [](bool) {});
     };
     report("Keepsake", 100);

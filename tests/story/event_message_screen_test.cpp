@@ -11,8 +11,6 @@
 #include "story/live_events/whisper_controller.h"
 #include "tests/story/live_event_test.h"
 
-using Orvane::LiveEvents::EventMessageUIModel;
-
 namespace {
 
 constexpr std::string_view TITLE = "Lantern Walk";

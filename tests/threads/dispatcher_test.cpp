@@ -8,7 +8,7 @@ namespace {
 class DispatcherTest : public StageTest {
 protected:
     std::future<void> InvokeFromAnotherThread(Action action) {
-        return std::async(std::launch::async, [action] { DispatcherHelper::Invoke(action); });
+        return std::async(std::launch::async, [action = std::move(action)] { DispatcherHelper::Invoke(action); });
     }
     void StepUntilReleased(const std::future<void>& caller) {
         while (caller.wait_for(1ms) != std::future_status::ready) {

@@ -19,7 +19,7 @@ class LineSearch {
 public:
     /// With `end`, that cell is no end but a plain cell, and reaching it with every objective satisfied wins: so a
     /// board with no objectives left can still be won.
-    LineSearch(const GridData& grid, long long limit, bool firstWin, std::optional<Int2> end = {})
+    LineSearch(const GridData& grid, long long limit, bool firstWin, const std::optional<Int2>& end = {})
         : m_Board(grid),
           m_Size(grid.GridWidth, grid.GridHeight),
           m_Limit(limit),

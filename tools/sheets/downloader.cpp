@@ -75,7 +75,10 @@ Routine Downloader::DownloadData(std::string googleSheetDocID, std::string forma
     } else {
         Log::Error("...Download Error: {0}", response.Error);
         // Only when no server answered; an answer that was a refusal means the kept text may be wrong too.
-        if (response.Status == 0 && (data = KeptText(googleSheetDocID, format))) {
+        if (response.Status == 0) {
+            data = KeptText(googleSheetDocID, format);
+        }
+        if (data) {
             Log::Warning("Taking the text of the last download of this document");
         }
     }

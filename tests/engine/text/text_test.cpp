@@ -33,9 +33,10 @@ std::vector<std::string> LinesOf(std::string_view content, Vec2 box) {
 
 /// What hb-shape makes of a text, as "index|index|...".
 std::string ReferenceGlyphs(const std::string& family, const std::string& text) {
-    const std::string command =
-        fmt::format("hb-shape --no-glyph-names --no-positions --no-clusters \"$(fc-match -f '%{{file}}' '{}')\" '{}'",
-                    family, text);
+    // In the C locale, hb-shape cannot read a text that is not ASCII.
+    const std::string command = fmt::format("LC_ALL=C.UTF-8 hb-shape --no-glyph-names --no-positions --no-clusters "
+                                            "\"$(fc-match -f '%{{file}}' '{}')\" '{}'",
+                                            family, text);
     const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string output(4096, '\0');
     output.resize(std::fread(output.data(), 1, output.size(), pipe.get()));

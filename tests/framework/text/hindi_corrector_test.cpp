@@ -13,7 +13,7 @@ TEST(HindiCorrectorTest, GivesGlyphsInTheOrderTheyAreDrawn) {
     const std::tuple<int, std::string, std::string> telling[] = {
         {6, "क्र", "\uF3D1"}, {36, "र्क", "क\uF005"}, {83, "क्", "\uF33A"}, {130, "कि", "\uF311क"}};
     for (const auto& [row, plain, corrected] : telling) {
-        EXPECT_EQ(Unicode::Encode(rows[row - 1].source), plain);
+        EXPECT_EQ(Engine::Unicode::Encode(rows[row - 1].source), plain);
         EXPECT_EQ(HindiCorrector::Correct(plain), corrected);
     }
     EXPECT_EQ(HindiCorrector::Correct("\u091B\u093F  \u093F\u091B "), "\u093F\u091B  \u093F\u091B ");
@@ -31,7 +31,7 @@ TEST(HindiCorrectorTest, RestoreUndoesCorrectForAnySyllables) {
             text.append(random() % 5 ? 1 : 0, pick(SIGNS));
             text.append(random() % 5 ? 0 : 1, pick(ENDINGS));
         }
-        const std::string plain = Unicode::Encode(text);
+        const std::string plain = Engine::Unicode::Encode(text);
         ASSERT_EQ(HindiCorrector::Restore(HindiCorrector::Correct(plain)), plain);
     }
 }

@@ -11,7 +11,7 @@
 class GridTest : public StageTest {
 protected:
     GridData Load(std::string_view drawing) {
-        const GridData data = ParseLevel(drawing).GridData;
+        GridData data = ParseLevel(drawing).GridData;
         Grid.LoadFromData(data);
         Step(2);
         return data;
