@@ -104,7 +104,7 @@ void PHTextMesh::SetColorGradient(std::optional<CornerColors> value) {
     Edit([&](Text& target) { target.ColorGradient = value; });
 }
 
-void PHTextMesh::SetColorGradientPreset(GradientPreset value) {
+void PHTextMesh::SetColorGradientPreset(const GradientPreset& value) {
     if (InUse()) {
         m_GradientPreset = value;
         SetColorGradient(value ? std::optional(*value) : std::nullopt);

@@ -58,7 +58,7 @@ public:
     std::optional<CornerColors> colorGradient() const { return GetMaskableGraphic().ColorGradient; }
     void SetColorGradient(std::optional<CornerColors> value);
     GradientPreset colorGradientPreset() const { return m_GradientPreset; }
-    void SetColorGradientPreset(GradientPreset value);
+    void SetColorGradientPreset(const GradientPreset& value);
     TextAlignment alignment() const { return {Style().Align, Style().VerticalAlign}; }
     void SetAlignment(TextAlignment value);
     bool enableWordWrapping() const { return Style().Wrap; }

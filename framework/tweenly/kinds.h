@@ -44,7 +44,7 @@ protected:
         Begin(
             type, owner, [&field, span = Span<T>{field, target}](float t) { field = span.Within(t); }, timing);
     }
-    void BeginFree(Type type, Property<Vec2> property, Vec2 target, Timing timing) {
+    void BeginFree(Type type, const Property<Vec2>& property, Vec2 target, Timing timing) {
         const Span<Vec2> span{property.Get(), target};
         Begin(
             type, *property.Target, [set = property.Set, span](float t) { set(span.At(t)); }, timing);
@@ -141,7 +141,7 @@ template <class Base>
 class RendererTween final : public Kind<Base, RendererTweenType> {
 public:
     /// Works on the renderer's own material, so each step sets out from where the one before left it.
-    void MaterialLerpTween(Graphic& renderer, MaterialPtr targetMat, Timing timing) {
+    void MaterialLerpTween(Graphic& renderer, const MaterialPtr& targetMat, Timing timing) {
         const auto step = [own = renderer.Material, targetMat](float t) {
             if (own && targetMat) {
                 own->Blend(Material(*own), *targetMat, t);

@@ -139,7 +139,7 @@ Clip CellRig::Ripple(float reach, float seconds, float alpha) const {
         .FromTo(Prop::Alpha(m_Ripple), alpha, 0, Ease::OutSine);
 }
 
-void CellRig::Beckon(Conditions conditions) {
+void CellRig::Beckon(const Conditions& conditions) {
     // Each ripple runs its course, so none is cut off when the conditions end.
     Animator.AddState("Beckon", Ripple(1.75f, BECKON_TIME, 0.6f), RIPPLE).When(conditions).Then("Beckon", conditions);
 }

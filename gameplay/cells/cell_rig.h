@@ -47,7 +47,7 @@ public:
     /// A ring that runs out from the cell and fades.
     Clip Ripple(float reach = 1.9f, float seconds = 0.6f, float alpha = 0.7f) const;
     /// Repeats the ripple while the conditions hold, to ask for the player's finger.
-    void Beckon(Conditions conditions);
+    void Beckon(const Conditions& conditions);
     /// Charges up and bursts when overloaded, and leaves a plain dot.
     void BurstOnOverload();
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-PresetTemplate MakeTemplate(std::string id, const SceneryPiece& piece, float haze) {
+PresetTemplate MakeTemplate(const std::string& id, const SceneryPiece& piece, float haze) {
     const auto build = [id, piece, haze](Object& root) -> Object& {
         BuildSceneryPiece(root.With<PresetUniqueIdentifier>(id), piece, haze);
         return root;

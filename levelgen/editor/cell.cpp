@@ -73,8 +73,8 @@ void Cell::Rotate() {
 }
 
 bool Cell::RotateToPointingDirection(const Directions& target) {
-    // The target may be this cell's own list.
-    const Directions wanted = target;
+    // The target may be this cell's own list, which Become changes.
+    const Directions wanted = target; // NOLINT(performance-unnecessary-copy-initialization)
     Become(Type);
     for (int turns = 0; turns < TURNS_ROUND; ++turns) {
         if (Type == NodeType::TwoArmStraightD ? PointingDirections == wanted

@@ -56,7 +56,8 @@ TransformPropertyUI& BuildPropertyPanel(Object& root) {
 
 /// A dialogue's id, beside a key that calls `click`.
 template <class Entry>
-Entry& BuildDialogueRow(Object& root, Ref<Text> Entry::*label, std::string keyName, void (Entry::*click)() const) {
+Entry& BuildDialogueRow(Object& root, Ref<Text> Entry::*label, const std::string& keyName,
+                        void (Entry::*click)() const) {
     root.SetSize({INNER_WIDTH / 2, ROW_HEIGHT});
     Entry& entry = root.Add<Entry>();
     entry.*label = Kit::Label(root, "ID", Span(0, 0.55f), {}, WORDS);

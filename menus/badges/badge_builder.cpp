@@ -4,7 +4,7 @@
 
 namespace Orvane::Menu {
 
-Object& BuildBadgeMark(Object& parent, Place place) {
+Object& BuildBadgeMark(Object& parent, const Place& place) {
     return Kit::Picture(parent, "Badge", place, Sprite::Circle(), Theme::BADGE).Owner();
 }
 

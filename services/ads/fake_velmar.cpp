@@ -64,7 +64,7 @@ FakeAdsController& BuildFakeAds(Object& root) {
     ads.FullScrrenAd = panel;
     ads.TextFullScreen = Kit::Label(panel, "Text", Place::Fill(Margins::All(Theme::MARGIN)), {}, Theme::BODY);
 
-    const auto button = [&](std::string text, int row, Action press) -> Object& {
+    const auto button = [&](const std::string& text, int row, Action press) -> Object& {
         const Vec2 offset(0, row * (Theme::PILL_BUTTON.y + Theme::MARGIN));
         Button& made = Kit::PillButton(panel, text, Place::At(Anchor::BOTTOM, offset, Theme::PILL_BUTTON), text);
         made.OnClick.Add(&ads, std::move(press));

@@ -72,7 +72,8 @@ void BuildDial(Object& picture, Interlude& interlude) {
     });
 }
 
-Object& BuildLine(Object& picture, std::string code, float y, float height, const TextStyle& style, Color color) {
+Object& BuildLine(Object& picture, const std::string& code, float y, float height, const TextStyle& style,
+                  Color color) {
     return Kit::LocalizedLabel(picture, code, Place::Band(Anchor::CENTRE, y, height, TEXT_MARGIN), code, style, color)
         .Owner();
 }

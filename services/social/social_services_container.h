@@ -80,7 +80,7 @@ private:
     void WriteTable() const;
     void OnCloudDataSync();
     void SyncAchievements();
-    void Reconcile(const std::vector<Platform::GameServices::Achievement>& theirs);
+    void Reconcile(const std::vector<Platform::GameServices::Achievement>& loaded);
     /// True when the entry has changed. `theirs` is none when the services have no record of it.
     bool Reconcile(AchievmentsData& entry, const Platform::GameServices::Achievement* theirs);
     void SyncLeaderBoard();
