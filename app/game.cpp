@@ -75,6 +75,7 @@ void StartGame(const GameOptions& options) {
     if (!PersistentData::PackagesData()) {
         throw std::runtime_error("the game's content is missing from " + Application::ContentRoot().string());
     }
+    PersistentData::Preload();
     SetFrameworkHooks();
     RegisterScenes();
     const std::string scene = options.Scene.empty() ? FIRST_SCENE : options.Scene;

@@ -109,15 +109,17 @@ class BoardOpener final : public Component {
 
 } // namespace
 
+/// Built a part a frame, so that no frame of the load is long; the splash or the consent stays on screen meanwhile.
 void BuildMainScene(Object& root) {
     BuildManagers(root.Child("Managers"));
-    BuildPopUpsCanvas(root);
-    BuildScreens(root);
-    BuildPolaroidsScreen(root);
-    BuildEventMessageScreen(root);
-    BuildRatingScreen(root);
+    for (const Scenes::Builder& part :
+         {BuildPopUpsCanvas, BuildScreens, BuildPolaroidsScreen, BuildEventMessageScreen, BuildRatingScreen}) {
+        Scenes::BuildLater(root, part);
+    }
     if (Application::IsDeveloper()) {
-        root.Child("Frame Rate").Add<PorthavenGames::FPSDisplay>().showOnWindowsEditor = true;
+        Scenes::BuildLater(root, [](Object& parent) {
+            parent.Child("Frame Rate").Add<PorthavenGames::FPSDisplay>().showOnWindowsEditor = true;
+        });
     }
 }
 
@@ -132,5 +134,5 @@ void BuildPlaygroundAt(Object& root, const LevelID& level) {
 
 void BuildLevelGeneratorScene(Object& root) {
     BuildPlaygroundAt(root, {InfiniteLevelModel::INFINITE_PACKAGE_KEY, 0});
-    Orvane::LevelGenerator::BuildValidator(root);
+    Scenes::BuildLater(root, Orvane::LevelGenerator::BuildValidator);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 
 namespace Engine::Resources {
@@ -19,21 +20,42 @@ using AssetKey = std::pair<std::string, std::type_index>;
 PerRun<std::map<AssetKey, Detail::Factory>> s_Factories;
 PerRun<std::map<AssetKey, std::shared_ptr<void>>> s_Loaded;
 
+/// A record that is being read on another thread: the record, or why it could not be read.
+struct Parsed {
+    std::shared_ptr<void> Asset;
+    std::string Error;
+};
+/// The run's end waits for whatever is still being read.
+PerRun<std::map<AssetKey, std::future<Parsed>>> s_Preloading;
+
 std::optional<std::string> ReadAsset(std::string_view path, std::string_view ending) {
     return ReadFile(fmt::format("{0}{1}{2}", ASSETS, path, ending));
+}
+
+/// Touches nothing but the file, so that any thread may call it.
+Parsed Parse(const std::string& path, Detail::Parser parse) {
+    const std::optional<std::string> json = parse ? ReadAsset(path, RECORD_ENDING) : std::nullopt;
+    try {
+        return {json ? parse(*json) : nullptr, ""};
+    } catch (const JsonError& error) {
+        return {nullptr, error.what()};
+    }
 }
 
 std::shared_ptr<void> Make(const AssetKey& key, Detail::Parser parse) {
     if (const auto factory = s_Factories->find(key); factory != s_Factories->end()) {
         return factory->second();
     }
-    const std::optional<std::string> json = parse ? ReadAsset(key.first, RECORD_ENDING) : std::nullopt;
-    try {
-        return json ? parse(*json) : nullptr;
-    } catch (const JsonError& error) {
-        Log::Error("The asset \"{0}\" is malformed: {1}", key.first, error.what());
-        return nullptr;
+    Parsed parsed;
+    if (auto preloading = s_Preloading->extract(key)) {
+        parsed = preloading.mapped().get();
+    } else {
+        parsed = Parse(key.first, parse);
     }
+    if (!parsed.Error.empty()) {
+        Log::Error("The asset \"{0}\" is malformed: {1}", key.first, parsed.Error);
+    }
+    return parsed.Asset;
 }
 
 } // namespace
@@ -88,6 +110,15 @@ void* Detail::Load(std::string_view path, std::type_index type, Parser parse, vo
         onLoaded(asset.get());
     }
     return asset.get();
+}
+
+void Detail::Preload(std::string_view path, std::type_index type, Parser parse) {
+    AssetKey key(path, type);
+    if (s_Loaded->contains(key) || s_Factories->contains(key) || s_Preloading->contains(key)) {
+        return;
+    }
+    auto parsing = std::async(std::launch::async, Parse, key.first, parse);
+    s_Preloading->emplace(std::move(key), std::move(parsing));
 }
 
 } // namespace Engine::Resources

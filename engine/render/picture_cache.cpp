@@ -29,6 +29,9 @@ constexpr int STRETCH_STEPS = 1;
 constexpr float STEP_TOLERANCE = 0.2f;
 /// A coarse raster has a quarter of the pixels across and down.
 constexpr int COARSE_STEPS = 4;
+/// A drawing of more pixels than this takes a millisecond or more, and is rasterised on a thread of its own when
+/// frames are timed.
+constexpr float LARGE_RASTER = 256 * 256;
 /// How far past a step a picture that already has that step's raster may grow before it gets the next one: some 13%.
 constexpr float SWAY_STEPS = 0.35f;
 constexpr float MIN_RASTER_SIDE = 16;
@@ -109,6 +112,17 @@ Rect Flipped(Vec2 topLeft, Vec2 bottomRight) {
 void PictureCache::BeginFrame() {
     m_Spent = {};
     m_Retired.clear();
+    for (auto making = m_Making.begin(); making != m_Making.end();) {
+        if (making->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++making;
+            continue;
+        }
+        // A picture that was read back meanwhile has its raster already.
+        if (Bitmap pixels = making->second.get(); !m_Pictures.contains(making->first)) {
+            m_Pictures.emplace(making->first, Store(pixels)).first->second.LastUsed = m_Frame;
+        }
+        making = m_Making.erase(making);
+    }
     std::erase_if(m_Targets, [](const auto& target) { return target.first.expired(); });
     DropUnusedPictures();
     ++m_Frame;
@@ -130,18 +144,33 @@ Raster PictureCache::Find(const Picture& picture, Vec2 scale) {
         }
     }
     if (found == m_Pictures.end()) {
-        const bool spent = RasterTime.count() > 0 && m_Spent >= RasterTime && picture.IsVector();
-        const Int2 made = spent ? step - COARSE_STEPS : step;
-        found = spent ? m_Pictures.find(KeyOf(picture, made)) : m_Pictures.end();
-        if (found == m_Pictures.end()) {
-            const auto start = std::chrono::steady_clock::now();
-            const Vec2 stepScale = glm::min(glm::exp2(Vec2(made) / STEPS_PER_DOUBLING), MaxScale(picture));
-            found = m_Pictures.emplace(KeyOf(picture, made), Store(picture.Rasterise(stepScale))).first;
-            m_Spent += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        const Vec2 stepScale = glm::min(glm::exp2(Vec2(step) / STEPS_PER_DOUBLING), MaxScale(picture));
+        const Vec2 pixels = picture.Size() * stepScale;
+        const bool timed = RasterTime.count() > 0 && picture.IsVector();
+        if (timed && (m_Spent >= RasterTime || pixels.x * pixels.y > LARGE_RASTER)) {
+            if (!m_Making.contains(key)) {
+                m_Making.emplace(key, std::async(std::launch::async,
+                                                 [copy = picture, stepScale] { return copy.Rasterise(stepScale); }));
+            }
+            found = Rasterised(picture, step - COARSE_STEPS);
+        } else {
+            found = Rasterised(picture, step);
         }
     }
     found->second.LastUsed = m_Frame;
     return found->second.Raster;
+}
+
+PictureCache::Pictures::iterator PictureCache::Rasterised(const Picture& picture, Int2 step) {
+    const std::uint64_t key = KeyOf(picture, step);
+    if (const auto found = m_Pictures.find(key); found != m_Pictures.end()) {
+        return found;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Vec2 stepScale = glm::min(glm::exp2(Vec2(step) / STEPS_PER_DOUBLING), MaxScale(picture));
+    const auto made = m_Pictures.emplace(key, Store(picture.Rasterise(stepScale))).first;
+    m_Spent += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    return made;
 }
 
 Raster PictureCache::Find(const GlyphImage& glyph) {

@@ -5,6 +5,7 @@
 #include "engine/render/draw_list.h"
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -35,12 +36,13 @@ public:
     /// The budget is the bytes that large pictures may hold; only those of a single frame may exceed it.
     explicit PictureCache(std::size_t budget = DEFAULT_BUDGET) : m_Budget(budget) {}
 
-    /// When above zero, how long a frame may spend rasterising drawings. Past it, a new drawing is shown for the
-    /// moment from a coarse raster, which takes a small part of the time, and is rasterised in full in a later frame.
-    /// At zero each picture is whole in the frame that first draws it, as a picture that is read back must be.
+    /// When above zero, how long a frame may spend rasterising drawings. Past it, or for a drawing too large to
+    /// rasterise in a frame at all, a new drawing is shown for the moment from a coarse raster, which takes a small
+    /// part of the time, while it is rasterised in full on a thread of its own; a later frame takes that in. At zero
+    /// each picture is whole in the frame that first draws it, as a picture that is read back must be.
     std::chrono::microseconds RasterTime{0};
 
-    /// Whatever is handed out stays good until this is next called.
+    /// Takes in the drawings rasterised meanwhile. Whatever is handed out stays good until this is next called.
     void BeginFrame();
 
     /// The picture in enough detail to be drawn at `scale` pixels for each of its own, across and down. Scales are
@@ -67,6 +69,10 @@ private:
         int Height = 0;
     };
 
+    using Pictures = std::unordered_map<std::uint64_t, Entry>;
+
+    /// The picture's raster at that step, made now if it is not there.
+    Pictures::iterator Rasterised(const Picture& picture, Int2 step);
     Entry Store(const Bitmap& pixels);
     Int2 TakeAtlasRoom(Int2 size);
     void BeginAtlas();
@@ -75,7 +81,9 @@ private:
     std::size_t m_Budget;
     int m_Frame = 0;
     std::chrono::microseconds m_Spent{0};
-    std::unordered_map<std::uint64_t, Entry> m_Pictures;
+    Pictures m_Pictures;
+    /// Drawings being rasterised on other threads, by the key that they will have.
+    std::unordered_map<std::uint64_t, std::future<Bitmap>> m_Making;
     std::unordered_map<std::uint64_t, Raster> m_Glyphs;
     std::map<std::weak_ptr<RenderTexture>, Entry, std::owner_less<>> m_Targets;
     std::size_t m_OwnBytes = 0;

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/lifecycle.h"
 
+#include <deque>
+
 namespace Engine::Scenes {
 namespace {
 
@@ -11,11 +13,21 @@ struct Entry {
     Builder Build;
 };
 
+struct Part {
+    Ref<Object> Parent;
+    Builder Build;
+};
+
 struct Request {
     std::string Name;
     /// None for an unload.
     std::optional<LoadMode> Mode;
     std::shared_ptr<SceneOperation> Operation;
+    /// A load's root, from the frame in which it is first built until it opens.
+    std::unique_ptr<Object> Root;
+    /// The parts still to build, the next first.
+    std::deque<Part> Parts;
+    int Built = 0;
 };
 
 struct State {
@@ -23,6 +35,9 @@ struct State {
     std::vector<std::unique_ptr<Object>> Loaded;
     std::unique_ptr<Object> Persistent;
     std::vector<Request> Requests;
+    /// While a builder runs: the load that it builds, and where the parts that it asks for go.
+    Request* Building = nullptr;
+    std::size_t NextPart = 0;
 };
 
 PerRun<State> s_State;
@@ -61,21 +76,57 @@ std::size_t LoadedIndex(std::string_view name) {
     return std::ranges::find(loaded, name, &Object::Name) - loaded.begin();
 }
 
-void CarryOut(const Request& request) {
+/// Runs a builder for the load, gathering the parts that it puts off.
+void Build(Request& request, const Builder& build, Object& parent) {
+    State& state = *s_State;
+    const auto outer = std::pair(state.Building, state.NextPart);
+    state.Building = &request;
+    state.NextPart = 0;
+    Guarded("building the scene " + request.Name, [&] { build(parent); });
+    std::tie(state.Building, state.NextPart) = outer;
+}
+
+void Open(Request& request) {
+    if (request.Mode == LoadMode::Replace) {
+        UnloadAll();
+    }
+    Object& root = *s_State->Loaded.emplace_back(std::move(request.Root));
+    Lifecycle::Open(root);
+    OnLoaded.Raise(request.Name);
+}
+
+/// Takes a load a step on: its builder in the first frame, then a part a frame, and then it opens once allowed.
+/// Only a load asked to open at once, whose builder puts nothing off, opens in the frame of its building.
+/// Gives whether the request is done.
+bool CarryOut(Request& request) {
+    SceneOperation& operation = *request.Operation;
     if (!request.Mode) {
         if (IsLoaded(request.Name)) {
             UnloadAt(LoadedIndex(request.Name));
         }
-        return;
+        return true;
     }
-    if (request.Mode == LoadMode::Replace) {
-        UnloadAll();
+    bool opens = operation.AllowActivation;
+    if (!request.Root) {
+        request.Root = Lifecycle::MakeRoot(request.Name);
+        Build(request, s_State->List[IndexOf(request.Name)].Build, *request.Root);
+        opens = opens && request.Parts.empty() && operation.Progress >= SceneOperation::READY;
+    } else if (!request.Parts.empty()) {
+        const Part part = std::move(request.Parts.front());
+        request.Parts.pop_front();
+        if (part.Parent) {
+            Build(request, part.Build, *part.Parent);
+        }
+        ++request.Built;
+        opens = false;
     }
-    const Builder build = s_State->List[IndexOf(request.Name)].Build;
-    Object& root = *s_State->Loaded.emplace_back(Lifecycle::MakeRoot(request.Name));
-    Guarded("building the scene " + request.Name, [&] { build(root); });
-    Lifecycle::Open(root);
-    OnLoaded.Raise(request.Name);
+    const auto total = static_cast<float>(request.Built + std::ssize(request.Parts));
+    const float built = request.Parts.empty() ? 1 : static_cast<float>(request.Built) / total;
+    operation.Progress = std::max(operation.Progress, SceneOperation::READY * built);
+    if (opens) {
+        Open(request);
+    }
+    return opens;
 }
 
 Object* FindBelow(const Object& parent, std::string_view name, Search search) {
@@ -164,23 +215,37 @@ Object* FindObject(std::string_view name, Search search) {
     return nullptr;
 }
 
+void BuildLater(Object& parent, Builder part) {
+    State& state = *s_State;
+    if (!state.Building) {
+        part(parent);
+        return;
+    }
+    auto& parts = state.Building->Parts;
+    parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(state.NextPart++), {Ref(&parent), std::move(part)});
+}
+
 void StepOperations() {
     std::vector<Request> waiting;
     for (Request& request : std::exchange(s_State->Requests, {})) {
-        SceneOperation& operation = *request.Operation;
-        if (operation.Progress < SceneOperation::READY || !operation.AllowActivation) {
-            operation.Progress = SceneOperation::READY;
+        if (!CarryOut(request)) {
             waiting.push_back(std::move(request));
             continue;
         }
-        CarryOut(request);
-        operation.Progress = 1;
-        operation.IsDone = true;
+        request.Operation->Progress = 1;
+        request.Operation->IsDone = true;
     }
-    s_State->Requests.insert(s_State->Requests.begin(), waiting.begin(), waiting.end());
+    auto& requests = s_State->Requests;
+    requests.insert(requests.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
 }
 
 void DestroyAll() {
+    for (Request& request : s_State->Requests) {
+        if (request.Root) {
+            Lifecycle::DestroyNow(*request.Root);
+            Lifecycle::Bury(std::move(request.Root));
+        }
+    }
     UnloadAll();
     Lifecycle::DestroyNow(Persistent());
     Lifecycle::Bury(std::move(s_State->Persistent));

@@ -1,6 +1,10 @@
 #pragma once
 // The scene list and the loaded scenes. A scene is a function that builds objects under a root; loads and unloads
 // are carried out at the start of the next frame, in the order they were asked for.
+//
+// A large scene is built over several frames: its builder puts parts off with BuildLater, and each part is built in a
+// frame of its own. The scene opens, and the scenes that it replaces go, once every part is built, so the screen
+// shows the scene before it until then.
 
 #include "engine/core/event.h"
 #include "engine/scene/object.h"
@@ -17,7 +21,7 @@ enum class LoadMode { Replace, Additive };
 
 /// A load or an unload that is under way.
 struct SceneOperation {
-    /// Where a load that is held back waits.
+    /// Where a load that is built waits while it is held back. It gets there part by part.
     static constexpr float READY = 0.9f;
 
     bool AllowActivation = true;
@@ -35,10 +39,12 @@ std::vector<std::string> Names();
 /// -1 when there is no such scene.
 int IndexOf(std::string_view name);
 
-/// A name or index that is not in the list is logged and loads nothing.
+/// A name or index that is not in the list is logged and loads nothing. A scene without parts opens in the next
+/// frame; one with parts, in the frame after its last.
 void Load(std::string_view name, LoadMode mode = LoadMode::Replace);
 void Load(int index, LoadMode mode = LoadMode::Replace);
-/// Takes a frame to become ready, and then waits for AllowActivation.
+/// Is built in the next frame and its parts in those after, and then waits for AllowActivation. It opens a frame
+/// after it is built at the earliest.
 std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Replace);
 std::shared_ptr<SceneOperation> LoadAsync(int index, LoadMode mode = LoadMode::Replace);
 std::shared_ptr<SceneOperation> Unload(std::string_view name);
@@ -51,6 +57,11 @@ Object& Active();
 Object& Persistent();
 /// Every root: the loaded scenes, oldest first, and then the persistent one.
 std::vector<Object*> Roots();
+
+/// In a scene's builder or one of its parts: builds `part` under `parent` in a frame of its own, before the scene
+/// opens. The parts that one part asks for are built next, in the order asked, before those that were waiting
+/// already; so a part's objects come after whatever its parent holds by then. Anywhere else, it builds at once.
+void BuildLater(Object& parent, Builder part);
 
 /// Raised with the scene's name once its objects are awake and enabled.
 inline Event<const std::string&> OnLoaded;

@@ -57,6 +57,10 @@ PackagesData* PersistentData::PackagesData() {
     return game ? &game->PackagesData : nullptr;
 }
 
+void PersistentData::Preload() {
+    Resources::Preload<Story::StoryData>(Story::StoryData::RESOURCE);
+}
+
 ColorPalette* PersistentData::ColorPalette() {
     return SaveSystem::LoadResource<::ColorPalette>("Scriptable Objects/Color Palette");
 }

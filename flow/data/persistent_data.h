@@ -76,6 +76,9 @@ public:
     static const ::GameplayData* GameplayData();
 
     static ::PackagesData* PackagesData();
+    /// Starts reading the records that are too large to read in a frame and are not needed at once: the story's
+    /// dialogues, which the first level that speaks needs.
+    static void Preload();
     static Collectibles::CollectiblesData* CollectiblesData();
     static ::ColorPalette* ColorPalette();
     static ::LevelSelectorColorData* LevelSelectorColorData();

@@ -138,12 +138,15 @@ void BuildLevelSelector(Object& tab) {
     Kit::Picture(tab, "Ground", Place::Fill(), {}).Material = paint.StoryBoard;
     screen.RoadMaps = tab.Child("Road Maps", Place::Fill()).Add<RoadMaps>();
     screen.StoryBoards = tab.Child("Story Boards", Place::Fill()).Add<StoryBoards>();
+    // A story's map and board take a frame to build.
     for (const StoryLook& look : STORIES) {
-        LevelSelector::Story& story = screen.Stories.emplace_back();
-        story.StoryID = look.Pack;
-        story.StoryRoadMap = BuildRoadMap(screen.RoadMaps->Owner(), look, paint);
-        story.StoryBoard = BuildStoryBoard(screen.StoryBoards->Owner(), look, paint);
-        story.PutAway();
+        Scenes::BuildLater(screen.RoadMaps->Owner(), [&screen, &look, &paint](Object& maps) {
+            LevelSelector::Story& story = screen.Stories.emplace_back();
+            story.StoryID = look.Pack;
+            story.StoryRoadMap = BuildRoadMap(maps, look, paint);
+            story.StoryBoard = BuildStoryBoard(screen.StoryBoards->Owner(), look, paint);
+            story.PutAway();
+        });
     }
     const LevelSelectorNavigation& navigation = BuildNavigation(tab);
     BuildOverlay(tab, navigation);

@@ -8,10 +8,12 @@ class GameTest : public StageTest {
 protected:
     using StageTest::StageTest;
 
-    /// Returns once the scene's components have started.
+    /// Returns once the scene's components have started: a scene built in parts takes a frame for each.
     void Start(std::string scene = "MainScene") {
-        StartGame({.Scene = std::move(scene)});
-        Step();
+        StartGame({.Scene = scene});
+        if (!WaitUntil([&] { return Scenes::IsLoaded(scene); })) {
+            throw std::runtime_error("the scene " + scene + " did not open");
+        }
     }
 
     /// Throws when no active object has the name.

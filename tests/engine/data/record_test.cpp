@@ -1,5 +1,7 @@
 #include "tests/support/stage_test.h"
 
+#include <thread>
+
 namespace {
 
 enum class Kind { Plain = 0, Odd = -1 };
@@ -63,6 +65,39 @@ TEST_F(ResourcesTest, AnAssetIsMadeOnceAndPathsStayInsideTheContent) {
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(Resources::Load<Inner>("Made/Nothing"));
     EXPECT_FALSE(Resources::ReadFile("assets/../../CMakeLists.txt"));
+}
+
+/// A shipped record, read only for its list of names.
+struct Achievement {
+    std::string Name;
+    RECORD_FIELDS(Name)
+};
+struct Achievements {
+    std::vector<Achievement> Achievements;
+    std::thread::id LoadedOn;
+    RECORD_FIELDS(Achievements)
+    void OnLoaded() { LoadedOn = std::this_thread::get_id(); }
+};
+struct Titles {
+    std::vector<Achievement> Achievements;
+    RECORD_FIELDS(Achievements)
+};
+constexpr std::string_view SHIPPED = "Game Services Settings";
+
+TEST_F(ResourcesTest, APreloadedRecordIsTheOneThatLoadWouldRead) {
+    Resources::Preload<Achievements>(SHIPPED);
+    Resources::Preload<Achievements>(SHIPPED);
+    Resources::Preload<Inner>("Nowhere");
+    const Achievements* preloaded = Resources::Load<Achievements>(SHIPPED);
+    ASSERT_TRUE(preloaded);
+    EXPECT_EQ(preloaded->LoadedOn, std::this_thread::get_id());
+    EXPECT_EQ(Resources::Load<Achievements>(SHIPPED), preloaded);
+    EXPECT_FALSE(Resources::Load<Inner>("Nowhere"));
+
+    // What is made in code still comes before the file.
+    Resources::Preload<Titles>(SHIPPED);
+    Resources::Register<Titles>(std::string(SHIPPED), [] { return Titles{{{"Made"}}}; });
+    EXPECT_EQ(Resources::Load<Titles>(SHIPPED)->Achievements.front().Name, "Made");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/render/picture.h"
 #include "tests/engine/render/render_test.h"
 
+#include <thread>
+
 namespace {
 
 class Batching : public RenderTest {
@@ -104,7 +106,7 @@ TEST_F(Batching, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
     EXPECT_LE(cache.Bytes(), BUDGET);
 }
 
-TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseAndTheNextMakesThemWhole) {
+TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseUntilTheyAreMadeWhole) {
     const auto drawing = [] {
         return Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
                        R"(<rect width="200" height="100" fill="#FFFFFF"/></svg>)");
@@ -116,9 +118,21 @@ TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseAndTheNextMakesThe
     cache.BeginFrame();
     EXPECT_FLOAT_EQ(cache.Find(first, 1).Texel.x, 1.0f / 200);
     EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 50);
-    cache.BeginFrame();
+    // The whole one is made on another thread meanwhile; until a frame takes it in, the coarse one stands in.
+    for (int frame = 0; frame < 1000 && cache.Find(second, 1).Texel.x != 1.0f / 200; ++frame) {
+        EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cache.BeginFrame();
+    }
     EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 200);
     EXPECT_FLOAT_EQ(cache.Find(first, 1).Texel.x, 1.0f / 200);
+
+    // A drawing too large for any frame is never rasterised whole on the frame's own thread.
+    const Picture large(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">)"
+                        R"(<rect width="1000" height="1000" fill="#FFFFFF"/></svg>)");
+    cache.RasterTime = std::chrono::seconds(1);
+    cache.BeginFrame();
+    EXPECT_FLOAT_EQ(cache.Find(large, 1).Texel.x, 1.0f / 250);
 
     cache.RasterTime = {};
     const Picture third = drawing();

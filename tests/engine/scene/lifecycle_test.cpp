@@ -135,6 +135,57 @@ TEST_F(LifecycleTest, ScenesReplaceAddAndWaitForActivation) {
     EXPECT_TRUE(Logged.Has("There is no scene \"Nowhere\""));
 }
 
+TEST_F(LifecycleTest, AScenesPartsAreBuiltAFrameEachAndItOpensWhole) {
+    Trace built;
+    Scenes::Register("Old", [this](Object& root) { root.Child("old").Add<Probe>(Seen); });
+    Scenes::Register("New", [&](Object& root) {
+        built.push_back("builder");
+        root.Child("first").Add<Probe>(Seen);
+        Scenes::BuildLater(root, [&](Object& parent) {
+            built.push_back("part 1");
+            Object& menu = parent.Child("menu");
+            Scenes::BuildLater(menu, [&](Object& below) {
+                built.push_back("part 1a");
+                below.Child("story").Add<Probe>(Seen);
+            });
+            menu.Add<Probe>(Seen);
+        });
+        Scenes::BuildLater(root, [&](Object& parent) {
+            built.push_back("part 2");
+            parent.Child("last").Add<Probe>(Seen);
+        });
+    });
+    Scenes::Load("Old");
+    Step();
+    Take();
+
+    const auto loading = Scenes::LoadAsync("New");
+    std::vector<float> progress;
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        progress.push_back(loading->Progress);
+        EXPECT_EQ(std::ssize(built), frame + 1);
+        EXPECT_TRUE(Scenes::IsLoaded("Old")) << "the scene that is replaced stays until the new one opens";
+        EXPECT_FALSE(Scenes::IsLoaded("New"));
+    }
+    EXPECT_THAT(built, ElementsAre("builder", "part 1", "part 1a", "part 2"));
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), SceneOperation::READY);
+    EXPECT_THAT(Take(), testing::Each(testing::Eq("old.Update"))) << "nothing new wakes before the scene opens";
+
+    Step();
+    EXPECT_TRUE(loading->IsDone);
+    EXPECT_FALSE(Scenes::IsLoaded("Old"));
+    EXPECT_THAT(Take(),
+                ElementsAre("old.Disable", "old.Destroy", "first.Awake", "menu.Awake", "story.Awake", "last.Awake",
+                            "first.Enable", "menu.Enable", "story.Enable", "last.Enable", "first.Start", "menu.Start",
+                            "story.Start", "last.Start", "first.Update", "menu.Update", "story.Update", "last.Update"));
+
+    // Outside a scene's building, a part is built at once.
+    Scenes::BuildLater(Scenes::Active(), [](Object& parent) { parent.Child("now"); });
+    EXPECT_TRUE(Scenes::FindObject("now"));
+}
+
 TEST_F(LifecycleTest, RectanglesFollowTheirParents) {
     Object& parent = Scenes::Active().Child("Parent", Place::Centred({200, 100}, {10, 0}));
     Object& corner = parent.Child("Corner", Place::Pinned(Anchor::TOP_RIGHT, {-5, -5}, {20, 10}));

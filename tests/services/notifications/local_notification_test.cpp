@@ -150,8 +150,9 @@ TEST_F(OpenedNotificationTest, IsReportedWithTheIdOfItsTitle) {
     EXPECT_TRUE(Logged.Has("<LocalNotification>: Action ID: default"));
     EXPECT_TRUE(Logged.Has("<LocalNotification>: Is app in foreground: False"));
     const std::vector<std::string> reported = Reported();
-    ASSERT_EQ(reported.size(), 4);
-    for (const int service : {0, 1}) {
+    // Every analytics service is up by the time the main scene opens.
+    ASSERT_EQ(reported.size(), 6);
+    for (const int service : {0, 1, 2}) {
         EXPECT_THAT(reported[2 * service], testing::HasSubstr(R"("id":"day_7_title")"));
         EXPECT_THAT(reported[2 * service + 1], testing::HasSubstr(R"("id":"","is_local":"true")"));
     }
