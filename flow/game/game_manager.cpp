@@ -62,6 +62,7 @@ LevelID GameManager::LatestLevel() const {
                                                          : LevelPacksModel::Instance()->CurrentLevel();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers pass the current level, which this changes
 void GameManager::TryLoadGameplay(LevelID level, bool forceLevel, bool instant) {
     if (Playground) {
         LoadGameplay(*FromLevelEditor ? *PersistentData::CurrentLevel : LevelID{StartingPackage, StartingLevel},
@@ -76,6 +77,7 @@ void GameManager::TryLoadGameplay(LevelID level, bool forceLevel, bool instant) 
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers pass the current level, which this changes
 void GameManager::LoadGameplay(LevelID level, bool instant) {
     if (!Playground) {
         ScreensManager::Instance()->ShowScreen(ScreenType::Gameplay, instant);
@@ -88,6 +90,7 @@ void GameManager::LoadGameplay(LevelID level, bool instant) {
     LevelTimer.StartTimer();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers pass the current level, which this changes
 void GameManager::LoadLevelSelector(LevelID level, bool instant) {
     PersistentData::CurrentLevel = level;
     OnLoadLevelSelector.Raise(level.Pack);
@@ -98,6 +101,7 @@ void GameManager::LoadInfiniteScreen(bool instant) {
     OpenMenu(TabType::Infinite, true, instant);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers pass the current level, which this changes
 void GameManager::StoryFinished(LevelID level) {
     PersistentData::CurrentLevel = level;
     OnStoryFinished.Raise(level.Pack);

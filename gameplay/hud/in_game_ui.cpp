@@ -191,6 +191,7 @@ void InGameUI::StoryFinish() {
     GameManager->LoadLevelSelector(CurrentLevelID(), false);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers pass the current level, which this changes
 bool InGameUI::LoadLevel(LevelID level) {
     GameManager->LoadGameplay(level, false);
     SetCurrentLevelID(level);
