@@ -10,7 +10,11 @@
 
 XServer::XServer(const std::string& screen) {
     int ready[2];
-    if (pipe(ready) != 0 || (m_Process = fork()) < 0) {
+    if (pipe(ready) != 0) {
+        throw std::system_error(errno, std::generic_category(), "starting Xvfb");
+    }
+    m_Process = fork();
+    if (m_Process < 0) {
         throw std::system_error(errno, std::generic_category(), "starting Xvfb");
     }
     if (m_Process == 0) {
