@@ -83,6 +83,23 @@ TEST_F(LevelSelectorTest, AMapFollowsTheFingerAndADragStartsNoLevel) {
     EXPECT_TRUE(Selector().LevelSelectorOpened());
 }
 
+TEST_F(LevelSelectorTest, TheArrowOfTheLevelToPlayLiesOnThePathItPointsAlong) {
+    Win("0", 3);
+    Open({"0", 4});
+    const RoadMap& map = *Scenes::Find<RoadMap>();
+    const auto& selected = *map.RoadMapPointContainer->Find("Level 4")->Get<RoadMapLevelButton>();
+    const Vec2 centre = selected.Owner().Position();
+    const Vec2 tip = selected.Arrow->ChildAt(0).Position();
+    float offPath = INFINITY;
+    for (std::size_t i = 0; i + 1 < map.RoadMapPoints.size(); ++i) {
+        const Vec2 from = map.RoadMapPoints[i]->Owner().Position();
+        const Vec2 run = map.RoadMapPoints[i + 1]->Owner().Position() - from;
+        const float along = std::clamp(glm::dot(tip - from, run) / glm::dot(run, run), 0.0f, 1.0f);
+        offPath = std::min(offPath, glm::distance(tip, from + along * run));
+    }
+    EXPECT_LT(offPath, 0.1f * glm::distance(tip, centre));
+}
+
 TEST_F(LevelSelectorTest, ACardReadsCompletedOnlyOnceItsLastLevelIsWon) {
     const int last = Packs().NumLevels("0");
     Win("0", last - 1);
