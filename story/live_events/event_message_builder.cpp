@@ -73,9 +73,7 @@ Object& BuildPanel(Object& middle, EventMessageUIView& view) {
 
     view.TopIconImage = Ornament(panel, "Top Ornament");
     Kit::LocalizedLabel(panel, "Caption", Place::Centred(CAPTION_SIZE), "EVENT_MESSAGE_CAPTION", Theme::CAPTION,
-                        Theme::INK_SOFT)
-        .Plain()
-        .Style.UpperCase = true;
+                        Theme::INK_SOFT);
     view.Title = Kit::WordsLabel(panel, "Title", Place::Centred(TITLE_SIZE), Theme::TITLE);
     Object& diamond = Kit::Picture(panel, "Diamond", Place::Centred(DIAMOND_SIZE), {}, Theme::LAMP).Owner();
     Prop::Rotation(diamond).Set(45);
