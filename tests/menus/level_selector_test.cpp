@@ -2,6 +2,9 @@
 #include "flow/game/game_manager.h"
 #include "flow/progress/level_packs_model.h"
 #include "flow/save/player_save.h"
+#include "framework/save/save_service.h"
+#include "gameplay/mood/color_tags.h"
+#include "gameplay/mood/mood_controller.h"
 #include "menus/selector/level_selector_controller.h"
 #include "menus/selector/road_map.h"
 #include "menus/selector/story_board.h"
@@ -131,6 +134,29 @@ TEST_F(LevelSelectorTest, AReturnToALockedStoryShowsItsCard) {
     EXPECT_EQ(Scenes::Find<RoadMap>(), nullptr);
     EXPECT_NE(Scenes::Find<StoryBoard>(), nullptr);
     EXPECT_TRUE(Selector().Interactable);
+}
+
+// With the story's first levels won, the game starts on its road map, and no level has set a mood yet.
+using FirstMapTest = GameTest;
+
+TEST_F(FirstMapTest, AMapShownBeforeAnyLevelLightsItsWindowsInItsStorysMood) {
+    Orvane::Save::CloudSaveData save;
+    for (const auto& [pack, won] : {std::pair{"t", 4}, std::pair{"0", 3}}) {
+        auto& record = save.LevelPackagesSave.GetPack(pack);
+        record.IsUnlocked = true;
+        for (int level = 1; level <= won; ++level) {
+            record.GetLevel(level).IsCompleted = true;
+        }
+    }
+    PlayerPrefsService(PlayerSave::CLOUD_KEY).SetSave(PlayerSave::GetEncryptedString(&save));
+    Start();
+    Wait(4);
+    const RoadMap* map = Scenes::Find<RoadMap>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(*MoodController::Initialized);
+    const Color pane = map->Owner().Find("Pane")->Get<Image>()->Color;
+    const Color lit = *MoodController::GetMood("Harbour", "Ember")->Color(ColorTags::LIGHTS_ON_LIGHT);
+    EXPECT_EQ(pane.WithAlpha(1), lit.WithAlpha(1));
 }
 
 } // namespace
