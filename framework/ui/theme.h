@@ -43,7 +43,9 @@ inline const TextStyle DISPLAY{.Size = 132, .Weight = FontWeight::Bold, .Wrap = 
 inline const TextStyle TITLE{.Size = 68, .Weight = FontWeight::Bold, .AutoSize = true};
 inline const TextStyle LABEL{.Size = 48, .Weight = FontWeight::Bold, .Wrap = false, .AutoSize = true};
 inline const TextStyle BODY{.Size = 44, .Weight = FontWeight::Regular, .AutoSize = true, .LineHeight = 1.4f};
-inline const TextStyle CAPTION{.Size = 34, .Weight = FontWeight::Bold, .AutoSize = true, .CharacterSpacing = 0.22f};
+/// Spaced capitals, as a chapter's number is written.
+inline const TextStyle CAPTION{
+    .Size = 34, .Weight = FontWeight::Bold, .AutoSize = true, .CharacterSpacing = 0.22f, .UpperCase = true};
 
 /// The sorting order of the overlay canvases, back to front.
 enum OverlayOrder {

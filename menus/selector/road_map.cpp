@@ -172,9 +172,7 @@ void RoadMap::Refresh(const StoryFigures& figures) {
             point.SetFireflies(packs.NumCollectedFirefliesAtLevel(StoryID, point.Level));
         } else {
             point.SetState(RoadMapPointState::Selected);
-            if (i + 1 < count) {
-                point.SetSelectedArrow(*RoadMapPoints[i + 1]);
-            }
+            point.SetSelectedArrow(std::span(RoadMapPoints).subspan(i + 1));
         }
         // The level's own point comes after the bends that share its number, so it has the last word.
         if (point.Level == figures.CurrentLevel) {

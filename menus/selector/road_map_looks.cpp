@@ -2,6 +2,8 @@
 #include "flow/data/persistent_data.h"
 #include "framework/ui/kit.h"
 #include "gameplay/content/packages_data.h"
+#include "gameplay/mood/colorizer.h"
+#include "gameplay/mood/mood_controller.h"
 #include "gameplay/scenery/windows.h"
 #include "menus/selector/level_selector_color_controller.h"
 #include "menus/selector/road_map.h"
@@ -81,6 +83,14 @@ Object& Stand(Object& land, std::string_view picture, Vec2 foot, const Paint& pa
     return image.Owner().Scaled(HOUSE_SCALE);
 }
 
+/// The windows are lit in the story's own mood until a mood is set: before any level has been played there is none,
+/// and they would shine white.
+void PaintInStoryMood(Object& lights, const StoryLook& look) {
+    if (const Mood* mood = MoodController::GetMood(look.Location, look.Mood)) {
+        Colorizer::PaintObject(lights, *mood);
+    }
+}
+
 /// Returns the lights of the houses.
 std::vector<Object*> BuildLand(Object& land, float height, const StoryLook& look, const Paint& paint) {
     std::vector<Object*> lights;
@@ -94,6 +104,7 @@ std::vector<Object*> BuildLand(Object& land, float height, const StoryLook& look
         Object& house = Stand(land, look.Houses[hill % look.Houses.size()], crest(side * HOUSE_X), paint);
         lights.push_back(&house.Child("Lights", Place::Fill()));
         BuildWindows(*lights.back(), house.Get<Image>()->Sprite, EVERY_WINDOW);
+        PaintInStoryMood(*lights.back(), look);
         Stand(land, look.Trees, crest(-side * HOUSE_X), paint);
         // Only a tablet is wide enough to show these.
         Stand(land, look.Trees, crest(side * HOUSE_X * 1.7f), paint);

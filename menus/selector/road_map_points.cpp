@@ -87,8 +87,21 @@ void RoadMapLevelButton::SetFireflies(int count) {
     }
 }
 
-void RoadMapLevelButton::SetSelectedArrow(const IRoadMapPoint& next) {
-    Arrow->PointUpAlong(Normalized(next.Owner().Position() - Owner().Position()));
+/// The arrow's tip stands out beyond the point's disc, where the path has begun to turn towards the next level: it
+/// aims at the first point of the path past its reach, and so lies on the line it points along.
+void RoadMapLevelButton::SetSelectedArrow(std::span<const Ref<IRoadMapPoint>> ahead) {
+    const Vec2 here = Owner().Position();
+    const float reach = glm::distance(Arrow->ChildAt(0).Position(), Arrow->Position());
+    const IRoadMapPoint* aim = nullptr;
+    for (const Ref<IRoadMapPoint>& point : ahead) {
+        aim = point.Get();
+        if (glm::distance(aim->Owner().Position(), here) >= reach) {
+            break;
+        }
+    }
+    if (aim != nullptr) {
+        Arrow->PointUpAlong(Normalized(aim->Owner().Position() - here));
+    }
 }
 
 void RoadMapLevelButton::OnColorChange(const StoryColors& colors) {

@@ -3,6 +3,8 @@
 
 #include "engine/engine.h"
 
+#include <span>
+
 struct StoryColors;
 
 enum class RoadMapPointState { Locked = 0, Unlcoked = 1, Selected = 2 };
@@ -18,7 +20,8 @@ public:
     virtual void Initialize(int index) { Level = index; }
     virtual void SetState(RoadMapPointState state) { CurrentState = state; }
     virtual void SetFireflies(int /*count*/) {}
-    virtual void SetSelectedArrow(const IRoadMapPoint& /*next*/) {}
+    /// Aims the arrow along the path, given the points that come after this one.
+    virtual void SetSelectedArrow(std::span<const Ref<IRoadMapPoint>> /*ahead*/) {}
 };
 
 /// A bend of the path. One that has an animator lights something once the path has reached it.
@@ -84,7 +87,7 @@ public:
     void Initialize(int index) override;
     void SetState(RoadMapPointState state) override;
     void SetFireflies(int count) override;
-    void SetSelectedArrow(const IRoadMapPoint& next) override;
+    void SetSelectedArrow(std::span<const Ref<IRoadMapPoint>> ahead) override;
     void SetHighlightColor(Color color);
 
 private:

@@ -2,6 +2,9 @@
 
 #include "framework/ui/controls.h"
 
+#include <algorithm>
+#include <vector>
+
 using Platform::GameServices;
 using Platform::GameServicesSettings;
 using Platform::Profile;
@@ -80,9 +83,16 @@ void BuildPage(Object& root, GameServices::Page page, const Profile& profile) {
 
     Object& list = *Kit::ScrollList(panel, "List", Place::Fill(LIST_MARGINS), ROW_SPACING).Content;
     const GameServicesSettings& settings = GameServicesSettings::Get();
-    for (const ServiceItem& item : achievements ? settings.Achievements : settings.Leaderboards) {
-        const double best = profile.contains(item.Id) ? profile.at(item.Id) : 0;
-        (achievements ? BuildAchievement : BuildLeaderboard)(list, item, best);
+    const auto best = [&profile](const ServiceItem& item) {
+        return profile.contains(item.Id) ? profile.at(item.Id) : 0;
+    };
+    std::vector<ServiceItem> items = achievements ? settings.Achievements : settings.Leaderboards;
+    // What is earned comes first, where the badge that sent the player here can be seen to have meant it.
+    if (achievements) {
+        std::ranges::stable_partition(items, [&best](const ServiceItem& item) { return best(item) >= COMPLETE; });
+    }
+    for (const ServiceItem& item : items) {
+        (achievements ? BuildAchievement : BuildLeaderboard)(list, item, best(item));
     }
     Kit::RoundButton(panel, "Close Page", Anchor::BOTTOM, {0, CLOSE_Y}, "icons/close")
         .OnClick.Add(&popup, &PopUp::Close);

@@ -29,6 +29,9 @@ constexpr float NOTICE_PADDING = 40;
 
 constexpr float COMPLETED_TIME = 1.2f;
 
+/// The corner buttons are solid: behind the message, the result screen's home button stands in the same corner.
+const Color CORNER_FILL = Mix(Theme::PANEL, Color::WHITE, 0.1f);
+
 // A strip of paper laid over the words.
 constexpr Color BAR_FILL = Theme::INK_SOFT.WithAlpha(0.16f);
 constexpr Color BAR_EDGE = Theme::INK_SOFT.WithAlpha(0.4f);
@@ -70,9 +73,7 @@ Object& BuildPanel(Object& middle, EventMessageUIView& view) {
 
     view.TopIconImage = Ornament(panel, "Top Ornament");
     Kit::LocalizedLabel(panel, "Caption", Place::Centred(CAPTION_SIZE), "EVENT_MESSAGE_CAPTION", Theme::CAPTION,
-                        Theme::INK_SOFT)
-        .Plain()
-        .Style.UpperCase = true;
+                        Theme::INK_SOFT);
     view.Title = Kit::WordsLabel(panel, "Title", Place::Centred(TITLE_SIZE), Theme::TITLE);
     Object& diamond = Kit::Picture(panel, "Diamond", Place::Centred(DIAMOND_SIZE), {}, Theme::LAMP).Owner();
     Prop::Rotation(diamond).Set(45);
@@ -86,13 +87,19 @@ Object& BuildPanel(Object& middle, EventMessageUIView& view) {
     return panel;
 }
 
-void BuildControls(Object& canvas, EventMessageUIView& view, EventMessageUIController& controller) {
+Button& CornerButton(Object& canvas, std::string name) {
     const Vec2 corner{Theme::CORNER_INSET.x, -Theme::CORNER_INSET.y};
-    Button& dismiss = Kit::RoundButton(canvas, "Dismiss", Anchor::TOP_LEFT, corner, "icons/close");
+    Button& button = Kit::RoundButton(canvas, std::move(name), Anchor::TOP_LEFT, corner, "icons/close");
+    button.Face->Find("Fill")->Get<Image>()->Color = CORNER_FILL;
+    return button;
+}
+
+void BuildControls(Object& canvas, EventMessageUIView& view, EventMessageUIController& controller) {
+    Button& dismiss = CornerButton(canvas, "Dismiss");
     view.btnDismissPopupButton = Kit::Dress(dismiss, Kit::Starts::Hidden);
     dismiss.OnClick.Add(&controller, &EventMessageUIController::OnDismissButtonClicked);
 
-    Button& proceed = Kit::RoundButton(canvas, "Proceed", Anchor::TOP_LEFT, corner, "icons/close");
+    Button& proceed = CornerButton(canvas, "Proceed");
     view.CloseButton = Kit::Dress<EventMessageCloseButton>(proceed, Kit::Starts::Hidden);
     view.btnProceedPopupButton = view.CloseButton.Get();
 

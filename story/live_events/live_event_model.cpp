@@ -56,6 +56,11 @@ void LiveEventModel::Initialize() {
     if (record.HasCompleted) {
         SocialServicesContainer::Instance()->UnlockLiveEventCompletedAchievement();
     }
+    // A configuration that announces no event, as a start without the remote one has, is not another event: the
+    // record is kept for its own, which may yet come back.
+    if (LiveEventConfigs().EventTitleInEnglish().empty()) {
+        return;
+    }
     if (!record.Title.empty() && !BelongsToEvent()) {
         ResetForNewEvent();
     }

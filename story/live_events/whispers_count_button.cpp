@@ -42,10 +42,12 @@ TextStyle Aligned(TextStyle style, Align align) {
     return style;
 }
 
-/// A caption keeps to its one line, shrinking where a language needs more room.
+/// A caption keeps to its one line, shrinking where a language needs more room. Its column is too narrow for
+/// capitals: in the longer languages they would have to shrink past reading.
 TextStyle CaptionAligned(Align align) {
     TextStyle style = Aligned(Theme::CAPTION, align);
     style.Wrap = false;
+    style.UpperCase = false;
     return style;
 }
 

@@ -2,6 +2,9 @@
 #include "flow/game/game_manager.h"
 #include "flow/progress/level_packs_model.h"
 #include "flow/save/player_save.h"
+#include "framework/save/save_service.h"
+#include "gameplay/mood/color_tags.h"
+#include "gameplay/mood/mood_controller.h"
 #include "menus/selector/level_selector_controller.h"
 #include "menus/selector/road_map.h"
 #include "menus/selector/story_board.h"
@@ -83,6 +86,23 @@ TEST_F(LevelSelectorTest, AMapFollowsTheFingerAndADragStartsNoLevel) {
     EXPECT_TRUE(Selector().LevelSelectorOpened());
 }
 
+TEST_F(LevelSelectorTest, TheArrowOfTheLevelToPlayLiesOnThePathItPointsAlong) {
+    Win("0", 3);
+    Open({"0", 4});
+    const RoadMap& map = *Scenes::Find<RoadMap>();
+    const auto& selected = *map.RoadMapPointContainer->Find("Level 4")->Get<RoadMapLevelButton>();
+    const Vec2 centre = selected.Owner().Position();
+    const Vec2 tip = selected.Arrow->ChildAt(0).Position();
+    float offPath = INFINITY;
+    for (std::size_t i = 0; i + 1 < map.RoadMapPoints.size(); ++i) {
+        const Vec2 from = map.RoadMapPoints[i]->Owner().Position();
+        const Vec2 run = map.RoadMapPoints[i + 1]->Owner().Position() - from;
+        const float along = std::clamp(glm::dot(tip - from, run) / glm::dot(run, run), 0.0f, 1.0f);
+        offPath = std::min(offPath, glm::distance(tip, from + along * run));
+    }
+    EXPECT_LT(offPath, 0.1f * glm::distance(tip, centre));
+}
+
 TEST_F(LevelSelectorTest, ACardReadsCompletedOnlyOnceItsLastLevelIsWon) {
     const int last = Packs().NumLevels("0");
     Win("0", last - 1);
@@ -114,6 +134,29 @@ TEST_F(LevelSelectorTest, AReturnToALockedStoryShowsItsCard) {
     EXPECT_EQ(Scenes::Find<RoadMap>(), nullptr);
     EXPECT_NE(Scenes::Find<StoryBoard>(), nullptr);
     EXPECT_TRUE(Selector().Interactable);
+}
+
+// With the story's first levels won, the game starts on its road map, and no level has set a mood yet.
+using FirstMapTest = GameTest;
+
+TEST_F(FirstMapTest, AMapShownBeforeAnyLevelLightsItsWindowsInItsStorysMood) {
+    Orvane::Save::CloudSaveData save;
+    for (const auto& [pack, won] : {std::pair{"t", 4}, std::pair{"0", 3}}) {
+        auto& record = save.LevelPackagesSave.GetPack(pack);
+        record.IsUnlocked = true;
+        for (int level = 1; level <= won; ++level) {
+            record.GetLevel(level).IsCompleted = true;
+        }
+    }
+    PlayerPrefsService(PlayerSave::CLOUD_KEY).SetSave(PlayerSave::GetEncryptedString(&save));
+    Start();
+    Wait(4);
+    const RoadMap* map = Scenes::Find<RoadMap>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(*MoodController::Initialized);
+    const Color pane = map->Owner().Find("Pane")->Get<Image>()->Color;
+    const Color lit = *MoodController::GetMood("Harbour", "Ember")->Color(ColorTags::LIGHTS_ON_LIGHT);
+    EXPECT_EQ(pane.WithAlpha(1), lit.WithAlpha(1));
 }
 
 } // namespace

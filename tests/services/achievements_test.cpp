@@ -107,6 +107,26 @@ TEST_F(AchievementsTest, APassWorksOutEachGroupFromTheProgressAndReportsIt) {
     EXPECT_TRUE(Entry("Good Listener").isCompleted);
 }
 
+TEST_F(AchievementsTest, ThePageListsWhatIsEarnedFirstAndTheRestInTheirOrder) {
+    const auto& all = Platform::GameServicesSettings::Get().Achievements;
+    ASSERT_GT(all.size(), 9);
+    GameServices::OnPageWanted.Raise(GameServices::Page::Achievements,
+                                     {{all[5].Id, 100}, {all[2].Id, 40}, {all[9].Id, 100}});
+    Wait(1);
+    const Object& rows = *Scenes::FindObject("Service Page")->Find("List")->Find("Content");
+    std::vector<std::string> shown;
+    for (int i = 0; i < rows.ChildCount(); ++i) {
+        shown.push_back(rows.ChildAt(i).Name);
+    }
+    std::vector<std::string> expected{all[5].Name, all[9].Name};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i != 5 && i != 9) {
+            expected.push_back(all[i].Name);
+        }
+    }
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(AchievementsTest, APassLeavesTheSaveAsItWas) {
     CompleteStory("t", 2);
     PlayerSave& save = *PlayerSave::Instance();

@@ -70,6 +70,21 @@ TEST_F(LiveEventModelTest, ANewEventStartsTheRecordOverButKeepsTheWhisperCount) 
     EXPECT_EQ(PlayerSave::Instance()->TotalWhisperCollected(), 0);
 }
 
+TEST_F(LiveEventModelTest, AStartWithNoEventAnnouncedKeepsTheRecordForItsOwn) {
+    Model().Initialize();
+    Model().Save(1);
+    LiveEventConfigs& config = *PersistentData::LiveEventConfigs();
+    config.LocalizedEventTitles.clear();
+    config.LocalizedExcerpts.clear();
+    Model().Initialize();
+    EXPECT_EQ(Record().Title, "Lantern Walk");
+    EXPECT_THAT(Record().ExcerptsCollected, ElementsAre(1));
+
+    Announce("Lantern Walk", 5);
+    Model().Initialize();
+    EXPECT_THAT(Model().ExcerptsToBeCollected(), ElementsAre(0, 2, 3, 4));
+}
+
 // A first event's record must carry its start date, or an older copy from the cloud replaces it whole.
 TEST_F(LiveEventModelTest, TheFirstEventsExcerptsOutliveAnOlderCloudCopy) {
     ASSERT_TRUE(Record().Title.empty());
