@@ -6,6 +6,8 @@
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
 
+#include <algorithm>
+
 namespace Engine::Unicode {
 namespace {
 
@@ -62,7 +64,18 @@ bool IsBlank(char32_t character) {
 }
 
 std::string ToLower(std::string_view text) {
-    return Bytes(ToIcu(text).toLower(icu::Locale::getRoot()));
+    // Most text lowered is plain ASCII, whose general lower case is its own and needs none of the tables.
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    if (!std::ranges::all_of(text, isAscii)) {
+        return Bytes(ToIcu(text).toLower(icu::Locale::getRoot()));
+    }
+    std::string lower(text);
+    for (char& byte : lower) {
+        if (byte >= 'A' && byte <= 'Z') {
+            byte = static_cast<char>(byte - 'A' + 'a');
+        }
+    }
+    return lower;
 }
 
 std::u32string ToUpper(std::u32string_view characters, const std::string& language) {

@@ -9,6 +9,7 @@ namespace {
 
 PerRun<std::vector<std::string>> s_LayerNames;
 PerRun<std::vector<Canvas*>> s_Canvases;
+PerRun<std::vector<Ref<CanvasScaler>>> s_Scalers;
 
 /// Makes an object of that size cover a rectangle of the world. It is left alone if it already does, because
 /// moving it would have everything below it worked out again.
@@ -88,6 +89,16 @@ float CanvasScaler::ScaleFor(Vec2 viewSize) const {
     // Blended by ratio, so that twice as wide and half as high cancel out at a match of a half.
     const Vec2 ratio = viewSize / ReferenceResolution;
     return std::pow(ratio.x, 1 - Match) * std::pow(ratio.y, Match);
+}
+
+std::vector<CanvasScaler*> CanvasScaler::All() {
+    std::erase_if(*s_Scalers, [](const Ref<CanvasScaler>& scaler) { return !scaler; });
+    std::vector<CanvasScaler*> all(s_Scalers->begin(), s_Scalers->end());
+    return all;
+}
+
+void CanvasScaler::Register() {
+    s_Scalers->emplace_back(*this);
 }
 
 void CanvasScaler::OnEnable() {

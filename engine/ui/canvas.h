@@ -74,8 +74,14 @@ public:
         Vec2 ReferenceResolution{1080, 2340};
         float Match = 0;
     };
-    CanvasScaler() = default;
-    explicit CanvasScaler(const Setup& setup) : ReferenceResolution(setup.ReferenceResolution), Match(setup.Match) {}
+    CanvasScaler() { Register(); }
+    explicit CanvasScaler(const Setup& setup) : ReferenceResolution(setup.ReferenceResolution), Match(setup.Match) {
+        Register();
+    }
+
+    /// Every scaler of the run that is not destroyed, on active objects or not, in the order they were made. It is
+    /// kept as they come and go, since a search of the scenes for them takes milliseconds.
+    static std::vector<CanvasScaler*> All();
 
     Vec2 ReferenceResolution{1080, 2340};
     /// 0 keeps the reference width and 1 the reference height.
@@ -85,6 +91,7 @@ public:
     float ScaleFor(Vec2 viewSize) const;
 
 private:
+    void Register();
     void OnEnable() override;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/core/scene_singleton.h"
 
+#include <algorithm>
+
 namespace SingletonDetail {
 
 void ReportDuplicates(Duplicates rule, const std::type_info& type) {
@@ -13,6 +15,17 @@ void ReportDuplicates(Duplicates rule, const std::type_info& type) {
 Object& MakeHome(Duplicates rule, const std::type_info& type) {
     Log::Info(rule == Duplicates::TakeFirst ? "will create" : TypeName(type));
     return Scenes::Persistent().Child(TypeName(type));
+}
+
+bool IsPlaced(const Object& object) {
+    const Object* top = &object;
+    for (; top->Parent(); top = top->Parent()) {
+        if (!top->ActiveSelf()) {
+            return false;
+        }
+    }
+    const std::vector<Object*> roots = Scenes::Roots();
+    return std::ranges::find(roots, top) != roots.end();
 }
 
 } // namespace SingletonDetail

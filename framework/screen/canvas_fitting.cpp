@@ -13,7 +13,7 @@ float DeviceMatch() {
 } // namespace
 
 void PhoneToTabletCanvasScaler::Awake() {
-    for (CanvasScaler* scaler : Scenes::FindAll<CanvasScaler>(Search::All)) {
+    for (CanvasScaler* scaler : CanvasScaler::All()) {
         const Canvas* canvas = scaler->Owner().Get<Canvas>();
         if (!canvas || canvas->Mode != RenderMode::Overlay) {
             scaler->Match = DeviceMatch();

@@ -22,6 +22,8 @@ constexpr float PICTURE_HEIGHT = 420;
 constexpr float PICTURE_SIDE = 40;
 constexpr float PICTURE_CORNER = 32;
 constexpr Vec2 PLACEHOLDER_WISP{150, 150};
+/// In seconds: the picture comes a few frames after the popup, decoded meanwhile, and comes in softly over the dusk.
+constexpr float PICTURE_FADE_TIME = 0.25f;
 constexpr float ENDS_Y = -748;
 constexpr float ENDS_HEIGHT = 44;
 constexpr float DURATION_Y = -792;
@@ -85,7 +87,7 @@ LiveEventBeginPopUp& BuildLiveEventBeginPopUp(Object& root) {
 void LiveEventBeginPopUp::OnEnable() {
     MenuPopUp::OnEnable();
     EventTitle->SetText(PersistentData::LiveEventConfigs()->EventTitle());
-    ShowBackground();
+    StartRoutine(ShowBackground());
     const bool unlocked = InfiniteLevelModel::Instance()->IsInfiniteUnlocked();
     unlockedPanel->SetActive(unlocked);
     lockedPanel->SetActive(!unlocked);
@@ -99,10 +101,20 @@ void LiveEventBeginPopUp::OnDisable() {
 }
 
 /// Without its picture, which is then fetched again for the next time, the popup shows the dusk beneath.
-void LiveEventBeginPopUp::ShowBackground() {
-    Sprite picture = LiveEventImageDownloader::Instance()->BackgroundImageTexture();
-    BackgroundImage->Owner().SetActive(static_cast<bool>(picture));
+Routine LiveEventBeginPopUp::ShowBackground() {
+    Object& window = BackgroundImage->Owner();
+    window.SetActive(false);
+    LiveEventImageDownloader& images = *LiveEventImageDownloader::Instance();
+    const Platform::Path path = images.BackgroundImageLocalPath();
+    Sprite picture;
+    co_await images.LoadImageAsync(path, picture);
+    if (!picture) {
+        co_return;
+    }
     BackgroundImage->Sprite = std::move(picture);
+    BackgroundImage->Color.a = 0;
+    window.SetActive(true);
+    Tween::To(Prop::Alpha(*BackgroundImage), 1, PICTURE_FADE_TIME);
 }
 
 void LiveEventBeginPopUp::Update() {

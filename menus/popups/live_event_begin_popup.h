@@ -23,7 +23,7 @@ private:
     void Update() override;
     void OnSystemBackHandler() override { Close(); }
 
-    void ShowBackground();
+    Routine ShowBackground();
 };
 
 LiveEventBeginPopUp& BuildLiveEventBeginPopUp(Object& root);

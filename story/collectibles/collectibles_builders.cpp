@@ -95,9 +95,10 @@ void BuildHeading(Object& page) {
 } // namespace
 
 void BuildPolaroidsScreen(Object& root) {
-    root.Child("Collectibles Controller").Add<CollectiblesController>();
+    auto& controller = root.Child("Collectibles Controller").Add<CollectiblesController>();
     Object& canvas = Kit::OverlayCanvas(root, "Polaroids Screen", Theme::SCRAPBOOK).Inactive();
     auto& screen = canvas.Add<PolaroidsScreen>();
+    controller.PolaroidsScreen = screen;
     // Apart from what fades, so that nothing beneath can be pressed in the screen's first and last frames.
     canvas.Add<HitArea>();
     Object& body = canvas.Child("Body", Place::Fill());

@@ -194,7 +194,9 @@ void ScrapBookScreen::ShowAt(int polaroidIndex) {
 
 void CollectiblesController::Awake() {
     SceneSingletonBase::Awake();
-    PolaroidsScreen = Scenes::Find<Collectibles::PolaroidsScreen>(Search::All);
+    if (!PolaroidsScreen) {
+        PolaroidsScreen = Scenes::Find<Collectibles::PolaroidsScreen>(Search::All);
+    }
 }
 
 void CollectiblesController::OnEnable() {

@@ -100,12 +100,13 @@ public:
     void OnPolaroidElementUnlocked(int polaroidIndex, int elementIndex);
     void HidePolaroidsScreen();
 
+    /// Looked up in the scenes when it wakes, when not set.
+    Ref<Collectibles::PolaroidsScreen> PolaroidsScreen;
+
 private:
     void Awake() override;
     void OnEnable() override;
     void PolaroidCompleted() { OnPolaroidCompleted.Raise(); }
-
-    Ref<Collectibles::PolaroidsScreen> PolaroidsScreen;
 };
 
 } // namespace Orvane::Collectibles

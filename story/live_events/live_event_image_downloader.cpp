@@ -2,6 +2,7 @@
 
 #include "flow/config/live_event_configs.h"
 #include "flow/data/persistent_data.h"
+#include "framework/core/background.h"
 #include "platform/platform.h"
 #include "platform/storage/file_names.h"
 
@@ -41,24 +42,43 @@ void LiveEventImageDownloader::TryCacheImages(Action onComplete) {
     }
 }
 
-Sprite LiveEventImageDownloader::LoadImage(const Platform::Path& path) {
+std::optional<std::string> LiveEventImageDownloader::ReadImage(const Platform::Path& path) {
     std::optional<std::string> bytes;
     try {
         bytes = Platform::Files::Current().Read(path);
     } catch (const Platform::FileError& error) {
         Log::Error("{0}", error.what());
-        return {};
+        return std::nullopt;
     }
     if (!bytes) {
         TryCacheImages();
-        return {};
     }
-    std::optional<Bitmap> picture = Bitmap::Decode(*bytes, MAX_PIXELS);
+    return bytes;
+}
+
+Sprite LiveEventImageDownloader::ToSprite(std::optional<Bitmap> picture, const Platform::Path& path) {
     if (!picture) {
         Log::Error("The picture {0} cannot be read", path.string());
         return {};
     }
     return Sprite::FromBitmap(std::move(*picture));
+}
+
+Sprite LiveEventImageDownloader::LoadImage(const Platform::Path& path) {
+    const std::optional<std::string> bytes = ReadImage(path);
+    return bytes ? ToSprite(DecodeImage(*bytes), path) : Sprite();
+}
+
+Routine LiveEventImageDownloader::LoadImageAsync(Platform::Path path, Sprite& picture) {
+    std::optional<std::string> bytes = ReadImage(path);
+    if (!bytes) {
+        co_return;
+    }
+    std::future<std::optional<Bitmap>> decoded =
+        Background::Run([bytes = std::move(*bytes)] { return DecodeImage(bytes); });
+    co_await Background::Done(decoded);
+    // Sprites are made on the main thread, to which the drawing and its pictures belong.
+    picture = ToSprite(decoded.get(), path);
 }
 
 Routine LiveEventImageDownloader::DownloadImages() {
@@ -80,13 +100,19 @@ Routine LiveEventImageDownloader::DownloadImage(std::string url, Platform::Path 
         Log::Error("Image download failed. Error: {0}", response.Error);
         co_return;
     }
-    Store(response.Body, path);
+    // A large picture takes longer to decode and encode than several frames.
+    std::future<std::string> png = Background::Run([body = std::move(response.Body)] { return AsPng(body); });
+    co_await Background::Done(png);
+    Store(png.get(), path);
 }
 
-void LiveEventImageDownloader::Store(std::string_view body, const Platform::Path& path) {
+std::string LiveEventImageDownloader::AsPng(std::string_view body) {
     // Whatever the server sent is decoded and written again as PNG, so a file that is there is a picture.
     const std::optional<Bitmap> picture = Bitmap::Decode(body, MAX_PIXELS);
-    const std::string png = picture ? picture->EncodePng() : std::string();
+    return picture ? picture->EncodePng() : std::string();
+}
+
+void LiveEventImageDownloader::Store(std::string_view png, const Platform::Path& path) {
     if (png.empty()) {
         Log::Error("Image download failed. Error: {0}", "The answer is not a picture that can be read");
         return;

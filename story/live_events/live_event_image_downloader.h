@@ -30,6 +30,9 @@ public:
     Sprite TopIconTexture() { return LoadImage(TopIconLocalPath()); }
     Sprite BottomIconTexture() { return LoadImage(BottomIconLocalPath()); }
     Sprite LoadImage(const Platform::Path& path);
+    /// LoadImage with the file decoded on another thread, for a frame that cannot wait for it: `picture` is set when
+    /// the routine ends. Should this downloader go meanwhile, the routines that wait for it stop too.
+    Routine LoadImageAsync(Platform::Path path, Sprite& picture);
 
     Platform::Path BackgroundImageLocalPath() const { return LocalPath(BACKGROUND); }
     Platform::Path TopIconLocalPath() const { return LocalPath(TOP); }
@@ -48,7 +51,14 @@ private:
     Platform::Path LocalPath(std::string_view kind) const;
     Routine DownloadImages();
     static Routine DownloadImage(std::string url, Platform::Path path);
-    static void Store(std::string_view body, const Platform::Path& path);
+    /// What the server sent, written again as PNG; empty when it is not a picture that can be read.
+    static std::string AsPng(std::string_view body);
+    static void Store(std::string_view png, const Platform::Path& path);
+
+    /// The file's bytes; none when it is missing, which starts a download, or cannot be read.
+    std::optional<std::string> ReadImage(const Platform::Path& path);
+    static std::optional<Bitmap> DecodeImage(std::string_view bytes) { return Bitmap::Decode(bytes, MAX_PIXELS); }
+    static Sprite ToSprite(std::optional<Bitmap> picture, const Platform::Path& path);
 
     Action onCacheComplete;
 };

@@ -94,11 +94,12 @@ StoryLog& DialogueLogController::NewStoryLog(const std::string& package) {
 }
 
 Routine DialogueLogController::BuildLog(Ref<StoryLog> log) {
-    // A chapter's bubbles take milliseconds to lay out: too many for the frame that loads a level.
-    constexpr int LINES_PER_FRAME = 6;
-    while (log && !log->Build(LINES_PER_FRAME)) {
+    // A bubble takes a fifth of a millisecond or so to shape and lay out, and a chapter has dozens: they are built
+    // a few at a time after the frame that loaded the level, which has enough to do, while the dialogue plays.
+    constexpr int LINES_PER_FRAME = 2;
+    do {
         co_await NextFrame();
-    }
+    } while (log && !log->Build(LINES_PER_FRAME));
 }
 
 void DialogueLogController::ShowStoryLog() {

@@ -25,6 +25,14 @@ TEST_F(CanvasTest, AnOverlayTakesItsScaleFromAScalerThatComesLater) {
     EXPECT_THAT(canvas.WorldRect().Max, IsAt(1080, 2340));
 }
 
+TEST_F(CanvasTest, EveryScalerNotDestroyedIsListedOnAnActiveObjectOrNot) {
+    Object& root = Scenes::Active();
+    CanvasScaler& plain = root.Child("Plain").Add<CanvasScaler>();
+    CanvasScaler& asleep = root.Child("Asleep").Inactive().Add<CanvasScaler>({.Match = 1});
+    root.Child("Gone").Add<CanvasScaler>().Owner().DestroyNow();
+    EXPECT_THAT(CanvasScaler::All(), testing::ElementsAre(&plain, &asleep));
+}
+
 TEST_F(CanvasTest, ACameraCanvasCoversTheViewOfACameraThatWakesLaterAndMoves) {
     Ref<Camera> camera;
     Object& canvas = Build([&](Object& root) -> Object& {

@@ -57,6 +57,11 @@ protected:
     static InfiniteScreen& Tab() { return InfiniteScreenController::Instance()->InfiniteScreen(); }
     static bool Shows(const Ref<Object>& object) { return object->ActiveInHierarchy(); }
     static bool InputOn() { return InputManager::Instance()->RegisterInput; }
+    /// The picture is decoded on another thread, and fades in when it has come.
+    bool ShowsPicture() {
+        return WaitForThreads([] { return Shows(Popup()->BackgroundImage->Owner()); }) &&
+               WaitUntil([] { return Popup()->BackgroundImage->Color.a == 1; });
+    }
 
     HeldRemoteConfig& Fetch = Platform::RemoteConfig::Install<HeldRemoteConfig>();
 };
@@ -76,7 +81,7 @@ TEST_F(LiveEventMenusTest, TheBeginPopupWaitsForATabOtherThanInfiniteAndComesOnc
     EXPECT_FALSE(InputOn());
     EXPECT_EQ(Popup()->EventTitle->text(), TITLE);
     EXPECT_EQ(Popup()->EventDuration->text(), "23 hours");
-    EXPECT_TRUE(Shows(Popup()->BackgroundImage->Owner()));
+    EXPECT_TRUE(ShowsPicture());
     EXPECT_TRUE(Shows(Popup()->unlockedPanel));
     EXPECT_FALSE(Shows(Popup()->lockedPanel));
 
@@ -159,7 +164,7 @@ TEST_F(LiveEventMenusTest, WithoutItsPictureThePopupOpensBareAndFetchesThePictur
     FollowLink();
     TapAndSettle("Story Tab");
     ASSERT_TRUE(Popup());
-    EXPECT_TRUE(Shows(Popup()->BackgroundImage->Owner()));
+    ASSERT_TRUE(ShowsPicture());
     EXPECT_EQ(Popup()->BackgroundImage->Sprite.Size(), Vec2(30, 20));
 }
 

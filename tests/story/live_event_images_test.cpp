@@ -43,6 +43,17 @@ std::string HugePng() {
     return png;
 }
 
+/// Waits for a picture as the begin popup does, and says when it has it.
+class PictureWaiter : public Component {
+public:
+    Routine Wait(Platform::Path path, bool& landed) {
+        co_await LiveEventImageDownloader::Instance()->LoadImageAsync(std::move(path), Picture);
+        landed = true;
+    }
+
+    Sprite Picture;
+};
+
 class LiveEventImagesTest : public StageTest {
 protected:
     LiveEventImagesTest() {
@@ -111,6 +122,25 @@ TEST_F(LiveEventImagesTest, StoresTheThreePicturesAsPngInTheEventsFolder) {
     EXPECT_TRUE(done);
     Step(10);
     EXPECT_EQ(Server.Requests("/background.jpg"), 1);
+}
+
+TEST_F(LiveEventImagesTest, APictureDecodedAsideReachesOnlyAWaiterThatIsStillThere) {
+    const Platform::Path path = Downloader->BackgroundImageLocalPath();
+    Platform::Files::Current().Replace(path, Png({30, 20}));
+    const auto waiter = [this] { return &Build([](Object& root) -> auto& { return root.Add<PictureWaiter>(); }); };
+    PictureWaiter* gone = waiter();
+    PictureWaiter* kept = waiter();
+    bool goneLanded = false;
+    bool keptLanded = false;
+    gone->StartRoutine(gone->Wait(path, goneLanded));
+    kept->StartRoutine(kept->Wait(path, keptLanded));
+    EXPECT_FALSE(keptLanded) << "the frame does not wait for the picture";
+    gone->Owner().DestroyNow();
+
+    ASSERT_TRUE(WaitForThreads([&] { return keptLanded; }));
+    EXPECT_EQ(kept->Picture.Size(), Vec2(30, 20));
+    Step(5);
+    EXPECT_FALSE(goneLanded);
 }
 
 TEST_F(LiveEventImagesTest, TwoOfThreePresentDownloadsAllThreeAgain) {

@@ -105,13 +105,5 @@ int LoopbackServer::Requests(const std::string& path) const {
 }
 
 bool WaitForNetwork(Stage& stage, const std::function<bool()>& condition, double timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        stage.Step();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return stage.WaitForThreads(condition, timeout);
 }

@@ -3,10 +3,12 @@
 #include "engine/render/offscreen_display.h"
 #include "tests/support/source_root.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -96,6 +98,18 @@ bool Stage::WaitUntil(const std::function<bool()>& condition, double timeout) {
             return false;
         }
         Step();
+    }
+    return true;
+}
+
+bool Stage::WaitForThreads(const std::function<bool()>& condition, double timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

@@ -56,6 +56,9 @@ public:
     void Wait(double seconds);
     /// Steps until the condition holds; false when the time runs out first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double timeout = 10);
+    /// Steps until the condition holds, at a pace that work on other threads can keep up with. False when the time,
+    /// which is the system's, runs out first.
+    [[nodiscard]] bool WaitForThreads(const std::function<bool()>& condition, double timeout = 30);
 
     // Points are screen pixels. Each action takes at least a frame.
     void Press(Vec2 point);

@@ -43,6 +43,12 @@ TEST_F(SingletonTest, TheTwinsDifferOverDuplicates) {
     EXPECT_EQ(Strict::Instance()->Owner().Name, "Other");
 }
 
+TEST_F(SingletonTest, OneBelowAnObjectSwitchedOffIsNotPlaced) {
+    Build([](Object& root) { root.Child("Shelf").Inactive().Child("Stored").Add<Lenient>(); });
+    EXPECT_EQ(Lenient::Instance()->Owner().Name, "Lenient");
+    EXPECT_EQ(Scenes::FindAll<Lenient>(Search::All).size(), 2u);
+}
+
 using DelayedCallsTest = StageTest;
 
 TEST_F(DelayedCallsTest, EachCallKeepsItsPlaceInTheFrameWhileGameTimeStands) {
