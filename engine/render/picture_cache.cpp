@@ -29,8 +29,8 @@ constexpr int STRETCH_STEPS = 1;
 constexpr float STEP_TOLERANCE = 0.2f;
 /// A coarse raster has a quarter of the pixels across and down.
 constexpr int COARSE_STEPS = 4;
-/// A drawing of more pixels than this takes a millisecond or more, and is rasterised on a thread of its own when
-/// frames are timed.
+/// A picture of more pixels than this takes a millisecond or more to rasterise, or to premultiply, and is made on a
+/// thread of its own when frames are timed.
 constexpr float LARGE_RASTER = 256 * 256;
 /// How far past a step a picture that already has that step's raster may grow before it gets the next one: some 13%.
 constexpr float SWAY_STEPS = 0.35f;
@@ -146,11 +146,15 @@ Raster PictureCache::Find(const Picture& picture, Vec2 scale) {
     if (found == m_Pictures.end()) {
         const Vec2 stepScale = glm::min(glm::exp2(Vec2(step) / STEPS_PER_DOUBLING), MaxScale(picture));
         const Vec2 pixels = picture.Size() * stepScale;
-        const bool timed = RasterTime.count() > 0 && picture.IsVector();
-        if (timed && (m_Spent >= RasterTime || pixels.x * pixels.y > LARGE_RASTER)) {
+        const bool large = pixels.x * pixels.y > LARGE_RASTER;
+        if (RasterTime.count() > 0 && (large || (m_Spent >= RasterTime && picture.IsVector()))) {
             if (!m_Making.contains(key)) {
                 m_Making.emplace(key, std::async(std::launch::async,
                                                  [copy = picture, stepScale] { return copy.Rasterise(stepScale); }));
+            }
+            // A photograph has no quick coarse copy: it comes when it is ready, as one that is downloaded would.
+            if (!picture.IsVector()) {
+                return {};
             }
             found = Rasterised(picture, step - COARSE_STEPS);
         } else {

@@ -38,7 +38,8 @@ public:
 
     /// When above zero, how long a frame may spend rasterising drawings. Past it, or for a drawing too large to
     /// rasterise in a frame at all, a new drawing is shown for the moment from a coarse raster, which takes a small
-    /// part of the time, while it is rasterised in full on a thread of its own; a later frame takes that in. At zero
+    /// part of the time, while it is rasterised in full on a thread of its own; a later frame takes that in. A large
+    /// photograph is made so too, and shows nothing until it is ready. At zero
     /// each picture is whole in the frame that first draws it, as a picture that is read back must be.
     std::chrono::microseconds RasterTime{0};
 

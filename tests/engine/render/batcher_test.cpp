@@ -133,6 +133,13 @@ TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseUntilTheyAreMadeWh
     cache.RasterTime = std::chrono::seconds(1);
     cache.BeginFrame();
     EXPECT_FLOAT_EQ(cache.Find(large, 1).Texel.x, 1.0f / 250);
+    const Picture photograph(Bitmap{1000, 1000, std::vector<std::uint8_t>(1000 * 1000 * Bitmap::CHANNELS, 255)});
+    EXPECT_FALSE(cache.Find(photograph, 1).Texture);
+    for (int frame = 0; frame < 1000 && !cache.Find(photograph, 1).Texture; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cache.BeginFrame();
+    }
+    EXPECT_FLOAT_EQ(cache.Find(photograph, 1).Texel.x, 1.0f / 1000);
 
     cache.RasterTime = {};
     const Picture third = drawing();
