@@ -20,6 +20,13 @@ std::filesystem::path MakeTempFolder() {
     return path;
 }
 
+/// The software renderer would keep its compiled shaders in the user's cache, written by a thread of its own that may
+/// still be at work when a test ends. Tests draw little, and leave the user's folders alone.
+std::unique_ptr<OffscreenDisplay> MakeDisplay() {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    return std::make_unique<OffscreenDisplay>();
+}
+
 int FramesIn(double seconds) {
     return std::max(1, static_cast<int>(std::lround(seconds / Stage::FRAME)));
 }
@@ -73,7 +80,7 @@ HostOptions Stage::DefaultOptions() {
             .SimulatedStart = sys_days(2030y / June / 15) + 12h};
 }
 
-Stage::Stage(HostOptions options) : Host(std::move(options)), m_Display(std::make_unique<OffscreenDisplay>()) {
+Stage::Stage(HostOptions options) : Host(std::move(options)), m_Display(MakeDisplay()) {
     Host.Display = m_Display.get();
 }
 
