@@ -72,10 +72,10 @@ void BuildServices(Object& root) {
 } // namespace
 
 void StartGame(const GameOptions& options) {
+    PersistentData::Preload();
     if (!PersistentData::PackagesData()) {
         throw std::runtime_error("the game's content is missing from " + Application::ContentRoot().string());
     }
-    PersistentData::Preload();
     SetFrameworkHooks();
     RegisterScenes();
     const std::string scene = options.Scene.empty() ? FIRST_SCENE : options.Scene;

@@ -58,6 +58,10 @@ PackagesData* PersistentData::PackagesData() {
 }
 
 void PersistentData::Preload() {
+    // The game data is wanted at once, but read beside the dialogues, it takes no longer than they do; and the
+    // thousands of blocks that parsing it frees stay off the main thread's heap, whose next large block would
+    // otherwise sort them all out, in the first frame.
+    Resources::Preload<GameData>(GameData::RESOURCE);
     Resources::Preload<Story::StoryData>(Story::StoryData::RESOURCE);
 }
 

@@ -76,8 +76,8 @@ public:
     static const ::GameplayData* GameplayData();
 
     static ::PackagesData* PackagesData();
-    /// Starts reading the records that are too large to read in a frame and are not needed at once: the story's
-    /// dialogues, which the first level that speaks needs.
+    /// Starts reading the records that are too large to read in a frame: the game data, and the story's dialogues,
+    /// which the first level that speaks needs.
     static void Preload();
     static Collectibles::CollectiblesData* CollectiblesData();
     static ::ColorPalette* ColorPalette();
