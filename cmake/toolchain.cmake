@@ -30,5 +30,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment on pages of its own: this version of the linker may start the read-only part after relocation a
+    # few bytes before its segment, which fails to load when the segment begins a page.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
