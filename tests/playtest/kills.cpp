@@ -222,6 +222,10 @@ private:
 
     double Uniform(double most) { return std::uniform_real_distribution<double>(0, most)(m_Dice); }
     int Below(int limit) { return static_cast<int>(m_Dice() % limit); }
+    Vec2 Anywhere() {
+        const auto x = static_cast<float>(Uniform(1));
+        return {x, static_cast<float>(Uniform(1))};
+    }
     template <class Range>
     auto Any(const Range& places) {
         return places[Below(static_cast<int>(std::size(places)))];
@@ -299,10 +303,7 @@ private:
             {4, [&] { Look(window, Any(VISITS)); }},
             {5, [&] { Press(window, LATER); }},
             {4, [&] { Key(window, "Escape"); }},
-            {3,
-             [&] {
-                 Press(window, {Uniform(1), Uniform(1)});
-             }},
+            {3, [&] { Press(window, Anywhere()); }},
         };
         int choice = Below(std::accumulate(std::begin(choices), std::end(choices), 0,
                                            [](int sum, const auto& entry) { return sum + entry.first; }));
