@@ -46,8 +46,8 @@ constexpr double LONGEST_PAUSE = 0.4;
 /// the way on from there is a tap anywhere.
 constexpr double LIT_SHARE = 0.7;
 /// How many story levels the player wins before it plays a few in infinite mode, once that is open, and how many.
-constexpr int STORY_STRETCH = 6;
-constexpr int INFINITE_STRETCH = 3;
+constexpr int STORY_STRETCH = 8;
+constexpr int INFINITE_STRETCH = 2;
 constexpr auto WINDOW_PATIENCE = 20s;
 constexpr Int2 WINDOW{540, 1170};
 constexpr std::string_view SCREEN = "720x1280x24";

@@ -1,7 +1,5 @@
 #include "tests/playtest/window_sight.h"
 
-#include "framework/ui/theme.h"
-
 #include <bit>
 #include <queue>
 
@@ -20,7 +18,10 @@ constexpr float CELL_LIT = 0.5f;
 constexpr float LEAST_BUTTON = 0.0095f;
 /// A patch that fills less of its bounds than this is a line or a scatter of lights.
 constexpr float LEAST_FILL = 0.45f;
-constexpr float LAMP_TOLERANCE = 0.12f;
+/// Around the lamp's own: hue 0.1, saturation 0.58 and full value.
+constexpr Vec2 LAMP_HUES{0.07f, 0.14f};
+constexpr Vec2 LAMP_SATURATIONS{0.3f, 0.7f};
+constexpr float LEAST_LAMP_VALUE = 0.9f;
 
 std::uint32_t Word(std::string_view bytes, std::size_t at, bool mostFirst = true) {
     std::uint32_t value = 0;
@@ -34,12 +35,11 @@ std::uint8_t Channel(std::uint32_t pixel, std::uint32_t mask) {
     return mask ? static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask)) : 0;
 }
 
+/// The lamp's colour, or one of the warmer or paler tints that a chapter gives it: bright, and neither white nor red.
 bool IsLamp(const std::uint8_t* pixel) {
-    constexpr Color LAMP = Theme::LAMP;
-    const auto near = [](std::uint8_t channel, float target) {
-        return std::abs(static_cast<float>(channel) / 255 - target) < LAMP_TOLERANCE;
-    };
-    return near(pixel[0], LAMP.r) && near(pixel[1], LAMP.g) && near(pixel[2], LAMP.b);
+    const Hsv hsv = Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]).ToHsv();
+    return hsv.Value >= LEAST_LAMP_VALUE && hsv.Hue >= LAMP_HUES.x && hsv.Hue <= LAMP_HUES.y &&
+           hsv.Saturation >= LAMP_SATURATIONS.x && hsv.Saturation <= LAMP_SATURATIONS.y;
 }
 
 /// Which squares of the picture are mostly of the lamp's colour, row by row.

@@ -1,7 +1,7 @@
 #pragma once
 // What a player who has only the window to go by sees of the game: a picture of it, as the X server dumps it, and the
-// warm lamp colour by which the game marks whatever leads on (a play button, the next level of a road map, a popup's
-// answer of choice).
+// warm lamp colour, or a chapter's tint of it, by which the game marks whatever leads on (a play button, the next level
+// of a road map, a popup's answer of choice).
 
 #include "engine/engine.h"
 
