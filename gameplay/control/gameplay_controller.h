@@ -75,6 +75,8 @@ public:
     /// The connected cell; none before the line is started.
     INode* LineEnd() const { return ConnectedNode; }
     bool IsLevelComplete() const { return LevelComplete; }
+    /// The board of the current level is up and taking touches, and has not been won.
+    bool IsBoardInPlay() const;
     /// A press here goes to a button over the board, such as the excerpt box or a screen laid over the level.
     static bool IsButtonAt(Vec2 screenPoint);
     bool MovingVertically() const;

@@ -92,8 +92,13 @@ void GameplayController::CheckWin() {
     }
 }
 
+bool GameplayController::IsBoardInPlay() const {
+    return Interactable && !GameplayLoaded && !LevelComplete && GameplayAnimator->GetBool(SHOW);
+}
+
 void GameplayController::KeyDown(Key code) {
-    if (code == Key::F) {
+    // The key is raised on any screen, and a hidden board still holds the last level that was shown.
+    if (code == Key::F && IsBoardInPlay()) {
         ForceWin();
     }
 }

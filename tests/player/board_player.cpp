@@ -74,8 +74,7 @@ Cells BoardPlayer::Line() {
 
 bool BoardPlayer::IsBoardShown() {
     const GameplayController* gameplay = GameplayController::Existing();
-    return gameplay && gameplay->Interactable && !gameplay->GameplayLoaded && !gameplay->IsLevelComplete() &&
-           gameplay->GameplayAnimator->GetBool(GameplayController::SHOW) && gameplay->GameplayAnimator->IsFinished();
+    return gameplay && gameplay->IsBoardInPlay() && gameplay->GameplayAnimator->IsFinished();
 }
 
 void BoardPlayer::WaitForBoard(double timeout) {

@@ -1,6 +1,7 @@
 #include "flow/screens/screens_manager.h"
 #include "gameplay/hud/in_game_ui.h"
 #include "gameplay/level/level_manager.h"
+#include "story/dialogue/dialogue_controller.h"
 #include "tests/player/level_test.h"
 
 namespace {
@@ -140,6 +141,30 @@ TEST_F(LevelNavigatorTest, ALongerPressStepsFurtherButNeverOffTheFirstLevel) {
     EXPECT_EQ(Loaded(), (LevelID{"t", 3}));
     Hold("Previous Level", 1);
     EXPECT_EQ(InGameUI::CurrentLevelID(), (LevelID{"t", 1}));
+}
+
+TEST_F(LevelNavigatorTest, TheWinKeyWinsOnlyABoardThatIsInPlay) {
+    std::vector<std::string> won;
+    GameManager::OnLevelComplete.Add(
+        [&](const LevelEndData& end) { won.push_back(fmt::format("{0}-{1}", end.LevelID.Pack, end.LevelID.Number)); });
+    Play({"0", 1});
+    Tap(Hud().HomeBtn->Owner());
+    Wait(2);
+    PressKey(Key::F);
+    Wait(1);
+    EXPECT_THAT(won, ElementsAre()) << "the road map";
+
+    GameManager::Instance()->LoadGameplay({"0", 2}, true);
+    ASSERT_TRUE(WaitUntil([] { return DialogueController::Instance()->IsPlaying(); }));
+    PressKey(Key::F);
+    Wait(1);
+    EXPECT_THAT(won, ElementsAre()) << "a dialogue";
+
+    Player.WaitForBoard();
+    PressKey(Key::F);
+    PressKey(Key::F);
+    Wait(1);
+    EXPECT_THAT(won, ElementsAre("0-2")) << "once, however often it is pressed";
 }
 
 } // namespace
