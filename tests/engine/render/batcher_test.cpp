@@ -33,6 +33,40 @@ TEST_F(Batching, SmallThingsOfEveryKindShareOneDrawCall) {
     EXPECT_EQ(Batch().DrawCallCount(), 1);
 }
 
+TEST_F(Batching, DrawsThatOverlapNothingInBetweenJoinTheirLikeFurtherBack) {
+    // Rows of a large card, a small square on it and a bent line over both: a call for each kind, however many rows.
+    Object& canvas = Overlay();
+    for (int row = 0; row < 5; ++row) {
+        const float y = 300 + 400 * row;
+        canvas.Child("Card", At({540, y}, {900, 300})).Add<Image>({.Sprite = Sprite::Rounded(20), .Color = BLUE});
+        canvas.Child("Square", At({300, y}, {100, 100})).Add<Image>({.Color = RED});
+        canvas.Child("Line").Add<LineRenderer>({.Width = 20, .Color = GREEN}).Points = {
+            {250, y - 100, 0}, {700, y - 100, 0}, {700, y + 100, 0}};
+    }
+    EXPECT_EQ(Batch().DrawCallCount(), 3);
+    Look();
+    for (int row = 0; row < 5; ++row) {
+        const float y = 300 + 400 * row;
+        EXPECT_THAT(ColorAt({500, y}), Resembles(BLUE)) << row;
+        EXPECT_THAT(ColorAt({300, y}), Resembles(RED)) << row;
+        EXPECT_THAT(ColorAt({280, y - 100}), Resembles(GREEN)) << row;
+        EXPECT_THAT(ColorAt({700, y}), Resembles(GREEN)) << row;
+    }
+}
+
+TEST_F(Batching, ADrawOverAnEarlierOneOfAnotherCallStaysOverIt) {
+    Object& canvas = Overlay();
+    canvas.Child("Under", At({540, 500}, {900, 300})).Add<Image>({.Sprite = Sprite::Rounded(20), .Color = BLUE});
+    canvas.Child("Square", At({540, 700}, {100, 100})).Add<Image>({.Color = RED});
+    canvas.Child("Over", At({540, 850}, {900, 300})).Add<Image>({.Sprite = Sprite::Rounded(20), .Color = GREEN});
+    canvas.Child("Square", At({540, 900}, {100, 100})).Add<Image>({.Color = RED});
+    EXPECT_EQ(Batch().DrawCallCount(), 4);
+    Look();
+    EXPECT_THAT(ColorAt({540, 670}), Resembles(RED));
+    EXPECT_THAT(ColorAt({540, 730}), Resembles(GREEN));
+    EXPECT_THAT(ColorAt({540, 900}), Resembles(RED));
+}
+
 TEST_F(Batching, WhatCannotBeSeenIsNeitherDrawnNorRasterised) {
     Object& canvas = Overlay();
     const auto picture = [](Object& parent, Vec2 centre = {500, 500}) -> Image& {
