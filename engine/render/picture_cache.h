@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -65,9 +66,11 @@ private:
         std::shared_ptr<Texture> Own;
         int LastUsed = 0;
     };
-    struct Shelf {
-        Int2 Free;
-        int Height = 0;
+    /// A stretch of the atlas's width, and how far down from the top it is taken.
+    struct Span {
+        int X = 0;
+        int Width = 0;
+        int Taken = 0;
     };
 
     using Pictures = std::unordered_map<std::uint64_t, Entry>;
@@ -76,6 +79,8 @@ private:
     Pictures::iterator Rasterised(const Picture& picture, Int2 step);
     Entry Store(const Bitmap& pixels);
     Int2 TakeAtlasRoom(Int2 size);
+    std::optional<Int2> FindAtlasRoom(Int2 size) const;
+    void RaiseSkyline(Int2 corner, Int2 size);
     void BeginAtlas();
     void DropUnusedPictures();
 
@@ -90,7 +95,7 @@ private:
     std::size_t m_OwnBytes = 0;
 
     std::shared_ptr<Texture> m_Atlas;
-    std::vector<Shelf> m_Shelves;
+    std::vector<Span> m_Skyline; ///< from left to right, across the whole atlas
     int m_AtlasBegun = 0;
     std::vector<std::shared_ptr<Texture>> m_Retired; ///< full atlases that this frame's quads still use
 };

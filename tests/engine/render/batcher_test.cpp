@@ -140,6 +140,28 @@ TEST_F(Batching, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
     EXPECT_LE(cache.Bytes(), BUDGET);
 }
 
+TEST_F(Batching, PicturesOfUnlikeHeightsFillMostOfTheAtlasWithoutOverlapping) {
+    // Together they need less than half of the atlas.
+    constexpr int COUNT = 40;
+    std::vector<Picture> pictures;
+    for (int i = 0; i < COUNT; ++i) {
+        const Int2 size(300, 20 + 7 * i);
+        pictures.emplace_back(
+            Bitmap{size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * Bitmap::CHANNELS, 255)});
+    }
+    PictureCache cache;
+    std::vector<Raster> rasters;
+    for (const Picture& picture : pictures) {
+        rasters.push_back(cache.Find(picture, 1));
+    }
+    for (int i = 0; i < COUNT; ++i) {
+        EXPECT_EQ(rasters[i].Texture, rasters[0].Texture) << i;
+        for (int j = 0; j < i; ++j) {
+            EXPECT_FALSE(rasters[i].Coordinates.Overlaps(rasters[j].Coordinates)) << i << " and " << j;
+        }
+    }
+}
+
 TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseUntilTheyAreMadeWhole) {
     const auto drawing = [] {
         return Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
