@@ -14,8 +14,9 @@ constexpr int ATLAS_SIDE = 2048;
 constexpr int MAX_SIDE = 4096;
 /// An atlas that fills up within so many frames is too small for what is on screen.
 constexpr int CROWDED_FRAMES = 120;
-constexpr int MAX_SHARED_SIDE = 640;
-constexpr int MAX_SHARED_AREA = 320 * 320;
+/// A picture that would take more of an atlas than this has a texture of its own, or the atlas would fill too soon.
+constexpr int MAX_SHARED_SIDE = ATLAS_SIDE / 2;
+constexpr int MAX_SHARED_AREA = ATLAS_SIDE * ATLAS_SIDE / 8;
 /// Clear texels around each picture: one for its soft fringe, and one that keeps its neighbour out of that.
 constexpr int PADDING = 2;
 

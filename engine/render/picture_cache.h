@@ -1,6 +1,7 @@
 #pragma once
-// Gives pictures and glyphs room in textures. Small ones share one atlas, which is begun afresh when it is full;
-// a large picture has a texture of its own, which goes when memory is needed and it has been unused the longest.
+// Gives pictures and glyphs room in textures. All but the largest share one atlas, so that the quads of pictures drawn
+// one after another can share a draw call; it is begun afresh when it is full. A large picture has a texture of its
+// own, which goes when memory is needed and it has been unused the longest.
 
 #include "engine/render/draw_list.h"
 

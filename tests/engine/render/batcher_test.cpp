@@ -67,6 +67,18 @@ TEST_F(Batching, ADrawOverAnEarlierOneOfAnotherCallStaysOverIt) {
     EXPECT_THAT(ColorAt({540, 900}), Resembles(RED));
 }
 
+TEST_F(Batching, WidePicturesShareTheAtlasAndSoTheCallsOfSmallOnes) {
+    // Layered like scenery: each hill over the house before it. Each is drawn from 540 by 250 pixels.
+    const Sprite hill = Sprite::FromBitmap({540, 250, std::vector<std::uint8_t>(540 * 250 * Bitmap::CHANNELS, 255)});
+    const Sprite house = Sprite::FromBitmap({50, 50, std::vector<std::uint8_t>(50 * 50 * Bitmap::CHANNELS, 255)});
+    Object& canvas = Overlay();
+    for (int i = 0; i < 4; ++i) {
+        canvas.Child("Hill", At({540, 400 + 300 * i}, {1080, 500})).Add<Image>({.Sprite = hill});
+        canvas.Child("House", At({540, 600 + 300 * i}, {100, 100})).Add<Image>({.Sprite = house});
+    }
+    EXPECT_EQ(Batch().DrawCallCount(), 1);
+}
+
 TEST_F(Batching, WhatCannotBeSeenIsNeitherDrawnNorRasterised) {
     Object& canvas = Overlay();
     const auto picture = [](Object& parent, Vec2 centre = {500, 500}) -> Image& {
@@ -126,14 +138,16 @@ TEST_F(Batching, AMissingPictureIsLoggedOnceAndDrawsNothing) {
 TEST_F(Batching, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
     constexpr std::size_t BUDGET = 4 << 20;
     PictureCache cache(BUDGET);
-    const auto opaque = [](int side) {
-        return Picture(Bitmap{side, side, std::vector<std::uint8_t>(side * side * Bitmap::CHANNELS, 255)});
+    // Too wide to share the atlas.
+    const auto opaque = [] {
+        constexpr Int2 SIZE{1200, 100};
+        return Picture(Bitmap{SIZE.x, SIZE.y, std::vector<std::uint8_t>(SIZE.x * SIZE.y * Bitmap::CHANNELS, 255)});
     };
-    const Picture kept = opaque(400);
+    const Picture kept = opaque();
     const Texture* keptTexture = cache.Find(kept, 1).Texture;
     for (int frame = 0; frame < 20; ++frame) {
         cache.BeginFrame();
-        cache.Find(opaque(400), 1);
+        cache.Find(opaque(), 1);
         EXPECT_EQ(cache.Find(kept, 1).Texture, keptTexture);
     }
     cache.BeginFrame();
