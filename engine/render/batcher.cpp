@@ -62,7 +62,8 @@ const DrawList& Batcher::Build(Int2 screenSize) {
         std::ranges::stable_sort(m_Items, {}, sortKey);
     }
 
-    MeshWriter mesh(m_List, m_Pictures, screenSize.y / Screen::Size().y);
+    m_Order.Clear();
+    MeshWriter mesh(m_List, m_Order, m_Pictures, screenSize.y / Screen::Size().y);
     const std::vector<Camera*> cameras = Camera::All();
     mesh.BeginPass({.Clear = Color::BLACK}, screenSize, {});
     for (const Camera* camera : cameras) {
@@ -84,6 +85,7 @@ const DrawList& Batcher::Build(Int2 screenSize) {
             std::ranges::rotate(m_List.Passes, m_List.Passes.end() - 1);
         }
     }
+    m_Order.Finish(m_List);
     return m_List;
 }
 

@@ -3,6 +3,7 @@
 // A list carries each picture's pixels only the first time, so one batcher feeds one renderer.
 
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/picture_cache.h"
 #include "engine/ui/showing.h"
 
@@ -45,6 +46,7 @@ private:
     int ClipOf(int mask, const Affine& worldToPixels);
 
     DrawList m_List;
+    DrawOrder m_Order;
     PictureCache m_Pictures;
     std::vector<Item> m_Items;
     std::vector<MaskNode> m_Masks;

@@ -29,6 +29,11 @@ Corners<Vec2> Around(Vec2 from, Vec2 to, float reach) {
     return {from - along - across, to + along - across, to + along + across, from - along + across};
 }
 
+Rect BoundsOf(const Corners<Vec2>& pixels) {
+    return {glm::min(glm::min(pixels[0], pixels[1]), glm::min(pixels[2], pixels[3])),
+            glm::max(glm::max(pixels[0], pixels[1]), glm::max(pixels[2], pixels[3]))};
+}
+
 } // namespace
 
 std::uint64_t GlyphImage::NextId() {
@@ -149,7 +154,7 @@ void MeshWriter::AddStroke(std::span<const StrokePoint> points, float softness) 
             .Measures = {from.Width / 2, to.Width / 2, softness},
             .StartColor = Pack(from.Color, from.Position),
             .EndColor = Pack(to.Color, to.Position)};
-        CountQuad(Shading::Stroke, Shading::Stroke, nullptr, m_List.StrokeVertices.size());
+        Place(Shading::Stroke, Shading::Stroke, nullptr, pixels);
         for (const Vec2& pixel : pixels) {
             vertex.Position = pixel;
             m_List.StrokeVertices.push_back(vertex);
@@ -167,10 +172,15 @@ Corners<Vec2> MeshWriter::ToPixels(const Corners<Vec2>& corners) const {
 }
 
 float MeshWriter::VisibleArea(const Corners<Vec2>& pixels) const {
-    const Vec2 min = glm::min(glm::min(pixels[0], pixels[1]), glm::min(pixels[2], pixels[3]));
-    const Vec2 max = glm::max(glm::max(pixels[0], pixels[1]), glm::max(pixels[2], pixels[3]));
-    const Vec2 size = glm::max(glm::min(max, m_ClipBounds.Max) - glm::max(min, m_ClipBounds.Min), 0.0f);
+    const Rect bounds = BoundsOf(pixels);
+    const Vec2 size = glm::max(glm::min(bounds.Max, m_ClipBounds.Max) - glm::max(bounds.Min, m_ClipBounds.Min), 0.0f);
     return size.x * size.y;
+}
+
+Rect MeshWriter::TouchedPixels(const Corners<Vec2>& pixels) const {
+    // Half a pixel more on every side: quads whose bounds lie a pixel or more apart share no pixel's centre.
+    const Rect bounds = BoundsOf(pixels);
+    return {glm::max(bounds.Min, m_ClipBounds.Min - 1.0f) - 0.5f, glm::min(bounds.Max, m_ClipBounds.Max + 1.0f) + 0.5f};
 }
 
 PackedColor MeshWriter::Pack(Color color, Vec2 pixel) const {
@@ -198,26 +208,15 @@ void MeshWriter::Emit(const Brush& brush, const Corners<Vec2>& pixels, const Cor
         return;
     }
     const bool isLarge = area > m_TargetSize.x * m_TargetSize.y * LARGE_SHARE;
-    CountQuad(brush.Kind, isLarge ? brush.Kind : Shading::Mixed, brush.Texture, m_List.Vertices.size());
+    Place(brush.Kind, isLarge ? brush.Kind : Shading::Mixed, brush.Texture, pixels);
     const auto softness = static_cast<std::uint8_t>(ToByte(brush.Softness));
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         m_List.Vertices.emplace_back(pixels[i], coordinates[i], brush.Measures, colors[i], brush.Kind, softness);
     }
 }
 
-void MeshWriter::CountQuad(Shading kind, Shading program, Texture* texture, std::size_t vertexCount) {
-    RenderPass& pass = m_List.Passes.back();
-    if (pass.CallCount > 0) {
-        DrawCall& call = m_List.Calls.back();
-        const bool sharesTexture = !texture || !call.Texture || texture == call.Texture;
-        if ((call.Program == program || call.Program == kind) && call.Clip == m_Clip && sharesTexture) {
-            call.Texture = texture ? texture : call.Texture;
-            ++call.QuadCount;
-            return;
-        }
-    }
-    m_List.Calls.push_back({program, texture, m_Clip, static_cast<int>(vertexCount / 4), 1});
-    ++pass.CallCount;
+void MeshWriter::Place(Shading kind, Shading program, Texture* texture, const Corners<Vec2>& pixels) {
+    m_Order.Place(m_List, {kind, program, texture, m_Clip, TouchedPixels(pixels)});
 }
 
 } // namespace Engine

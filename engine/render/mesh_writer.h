@@ -3,6 +3,7 @@
 // drops what cannot be seen, and multiplies every colour by the graphic's Color, its material and the groups above it.
 
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
 
 #include <array>
 #include <cstdint>
@@ -54,8 +55,8 @@ struct Brush {
 class MeshWriter {
 public:
     /// `screenScale` is the screen's pixels for each logical one.
-    MeshWriter(DrawList& list, PictureCache& pictures, float screenScale)
-        : Pictures(pictures), ScreenScale(screenScale), m_List(list) {}
+    MeshWriter(DrawList& list, DrawOrder& order, PictureCache& pictures, float screenScale)
+        : Pictures(pictures), ScreenScale(screenScale), m_List(list), m_Order(order) {}
 
     /// For the batcher. What follows goes into a new pass.
     void BeginPass(RenderPass pass, Vec2 targetSize, const Affine& worldToPixels);
@@ -98,13 +99,16 @@ private:
     float WidthScale() const;
     Corners<Vec2> ToPixels(const Corners<Vec2>& corners) const;
     float VisibleArea(const Corners<Vec2>& pixels) const;
+    /// The pixels that a quad may touch, which its clip's scissor may reach a pixel beyond.
+    Rect TouchedPixels(const Corners<Vec2>& pixels) const;
     PackedColor Pack(Color color, Vec2 pixel) const;
     Corners<PackedColor> Pack(Color color, const Corners<Vec2>& pixels) const;
     void Emit(const Brush& brush, const Corners<Vec2>& pixels, const Corners<Vec2>& coordinates,
               const Corners<PackedColor>& colors, float area);
-    void CountQuad(Shading kind, Shading program, Texture* texture, std::size_t vertexCount);
+    void Place(Shading kind, Shading program, Texture* texture, const Corners<Vec2>& pixels);
 
     DrawList& m_List;
+    DrawOrder& m_Order;
     Vec2 m_TargetSize;
     Affine m_WorldToPixels;
 

@@ -14,9 +14,9 @@ constexpr int ATLAS_SIDE = 2048;
 constexpr int MAX_SIDE = 4096;
 /// An atlas that fills up within so many frames is too small for what is on screen.
 constexpr int CROWDED_FRAMES = 120;
-constexpr int SHELF_STEP = 8;
-constexpr int MAX_SHARED_SIDE = 640;
-constexpr int MAX_SHARED_AREA = 320 * 320;
+/// A picture that would take more of an atlas than this has a texture of its own, or the atlas would fill too soon.
+constexpr int MAX_SHARED_SIDE = ATLAS_SIDE / 2;
+constexpr int MAX_SHARED_AREA = ATLAS_SIDE * ATLAS_SIDE / 8;
 /// Clear texels around each picture: one for its soft fringe, and one that keeps its neighbour out of that.
 constexpr int PADDING = 2;
 
@@ -237,26 +237,61 @@ PictureCache::Entry PictureCache::Store(const Bitmap& pixels) {
 }
 
 Int2 PictureCache::TakeAtlasRoom(Int2 size) {
-    const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    auto shelf = std::ranges::find_if(m_Shelves, [&](const Shelf& candidate) {
-        return candidate.Height == height && candidate.Free.x + size.x <= m_Atlas->Size.x;
-    });
-    if (shelf == m_Shelves.end()) {
-        int top = m_Shelves.empty() ? 0 : m_Shelves.back().Free.y + m_Shelves.back().Height;
-        if (!m_Atlas || top + height > m_Atlas->Size.y) {
-            BeginAtlas();
-            top = 0;
-        }
-        shelf = m_Shelves.insert(m_Shelves.end(), {{0, top}, height});
+    std::optional<Int2> corner = m_Atlas ? FindAtlasRoom(size) : std::nullopt;
+    if (!corner) {
+        BeginAtlas();
+        corner = FindAtlasRoom(size);
     }
-    return std::exchange(shelf->Free, shelf->Free + Int2(size.x, 0));
+    RaiseSkyline(*corner, size);
+    return *corner;
+}
+
+/// Where the taken part of the atlas reaches least far down under the picture's width, which wastes little room
+/// between pictures of unlike heights; the leftmost such place.
+std::optional<Int2> PictureCache::FindAtlasRoom(Int2 size) const {
+    std::optional<Int2> best;
+    for (auto span = m_Skyline.begin(); span != m_Skyline.end() && span->X + size.x <= m_Atlas->Size.x; ++span) {
+        int top = 0;
+        for (auto under = span; under != m_Skyline.end() && under->X < span->X + size.x; ++under) {
+            top = std::max(top, under->Taken);
+        }
+        if (top + size.y <= m_Atlas->Size.y && (!best || top < best->y)) {
+            best = Int2(span->X, top);
+        }
+    }
+    return best;
+}
+
+void PictureCache::RaiseSkyline(Int2 corner, Int2 size) {
+    const int right = corner.x + size.x;
+    std::vector<Span> skyline;
+    skyline.reserve(m_Skyline.size() + 2);
+    const auto add = [&](int from, int to, int taken) {
+        if (from >= to) {
+            return;
+        }
+        if (!skyline.empty() && skyline.back().Taken == taken) {
+            skyline.back().Width += to - from;
+        } else {
+            skyline.push_back({from, to - from, taken});
+        }
+    };
+    for (const Span& span : m_Skyline) {
+        const int end = span.X + span.Width;
+        add(span.X, std::min(end, corner.x), span.Taken);
+        if (span.X <= corner.x && corner.x < end) {
+            add(corner.x, right, corner.y + size.y);
+        }
+        add(std::max(span.X, right), end, span.Taken);
+    }
+    m_Skyline = std::move(skyline);
 }
 
 void PictureCache::BeginAtlas() {
     const bool crowded = m_Atlas && m_Frame - m_AtlasBegun < CROWDED_FRAMES;
     m_Retired.push_back(std::exchange(m_Atlas, std::make_shared<Texture>(Int2(crowded ? MAX_SIDE : ATLAS_SIDE))));
     m_AtlasBegun = m_Frame;
-    m_Shelves.clear();
+    m_Skyline = {{.Width = m_Atlas->Size.x}};
     m_Glyphs.clear();
     std::erase_if(m_Pictures, [](const auto& picture) { return !picture.second.Own; });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Gives pictures and glyphs room in textures. Small ones share one atlas, which is begun afresh when it is full;
-// a large picture has a texture of its own, which goes when memory is needed and it has been unused the longest.
+// Gives pictures and glyphs room in textures. All but the largest share one atlas, so that the quads of pictures drawn
+// one after another can share a draw call; it is begun afresh when it is full. A large picture has a texture of its
+// own, which goes when memory is needed and it has been unused the longest.
 
 #include "engine/render/draw_list.h"
 
@@ -8,6 +9,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -65,9 +67,11 @@ private:
         std::shared_ptr<Texture> Own;
         int LastUsed = 0;
     };
-    struct Shelf {
-        Int2 Free;
-        int Height = 0;
+    /// A stretch of the atlas's width, and how far down from the top it is taken.
+    struct Span {
+        int X = 0;
+        int Width = 0;
+        int Taken = 0;
     };
 
     using Pictures = std::unordered_map<std::uint64_t, Entry>;
@@ -76,6 +80,8 @@ private:
     Pictures::iterator Rasterised(const Picture& picture, Int2 step);
     Entry Store(const Bitmap& pixels);
     Int2 TakeAtlasRoom(Int2 size);
+    std::optional<Int2> FindAtlasRoom(Int2 size) const;
+    void RaiseSkyline(Int2 corner, Int2 size);
     void BeginAtlas();
     void DropUnusedPictures();
 
@@ -90,7 +96,7 @@ private:
     std::size_t m_OwnBytes = 0;
 
     std::shared_ptr<Texture> m_Atlas;
-    std::vector<Shelf> m_Shelves;
+    std::vector<Span> m_Skyline; ///< from left to right, across the whole atlas
     int m_AtlasBegun = 0;
     std::vector<std::shared_ptr<Texture>> m_Retired; ///< full atlases that this frame's quads still use
 };

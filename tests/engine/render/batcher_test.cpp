@@ -33,6 +33,52 @@ TEST_F(Batching, SmallThingsOfEveryKindShareOneDrawCall) {
     EXPECT_EQ(Batch().DrawCallCount(), 1);
 }
 
+TEST_F(Batching, DrawsThatOverlapNothingInBetweenJoinTheirLikeFurtherBack) {
+    // Rows of a large card, a small square on it and a bent line over both: a call for each kind, however many rows.
+    Object& canvas = Overlay();
+    for (int row = 0; row < 5; ++row) {
+        const float y = 300 + 400 * row;
+        canvas.Child("Card", At({540, y}, {900, 300})).Add<Image>({.Sprite = Sprite::Rounded(20), .Color = BLUE});
+        canvas.Child("Square", At({300, y}, {100, 100})).Add<Image>({.Color = RED});
+        canvas.Child("Line").Add<LineRenderer>({.Width = 20, .Color = GREEN}).Points = {
+            {250, y - 100, 0}, {700, y - 100, 0}, {700, y + 100, 0}};
+    }
+    EXPECT_EQ(Batch().DrawCallCount(), 3);
+    Look();
+    for (int row = 0; row < 5; ++row) {
+        const float y = 300 + 400 * row;
+        EXPECT_THAT(ColorAt({500, y}), Resembles(BLUE)) << row;
+        EXPECT_THAT(ColorAt({300, y}), Resembles(RED)) << row;
+        EXPECT_THAT(ColorAt({280, y - 100}), Resembles(GREEN)) << row;
+        EXPECT_THAT(ColorAt({700, y}), Resembles(GREEN)) << row;
+    }
+}
+
+TEST_F(Batching, ADrawOverAnEarlierOneOfAnotherCallStaysOverIt) {
+    Object& canvas = Overlay();
+    canvas.Child("Under", At({540, 500}, {900, 300})).Add<Image>({.Sprite = Sprite::Rounded(20), .Color = BLUE});
+    canvas.Child("Square", At({540, 700}, {100, 100})).Add<Image>({.Color = RED});
+    canvas.Child("Over", At({540, 850}, {900, 300})).Add<Image>({.Sprite = Sprite::Rounded(20), .Color = GREEN});
+    canvas.Child("Square", At({540, 900}, {100, 100})).Add<Image>({.Color = RED});
+    EXPECT_EQ(Batch().DrawCallCount(), 4);
+    Look();
+    EXPECT_THAT(ColorAt({540, 670}), Resembles(RED));
+    EXPECT_THAT(ColorAt({540, 730}), Resembles(GREEN));
+    EXPECT_THAT(ColorAt({540, 900}), Resembles(RED));
+}
+
+TEST_F(Batching, WidePicturesShareTheAtlasAndSoTheCallsOfSmallOnes) {
+    // Layered like scenery: each hill over the house before it. Each is drawn from 540 by 250 pixels.
+    const Sprite hill = Sprite::FromBitmap({540, 250, std::vector<std::uint8_t>(540 * 250 * Bitmap::CHANNELS, 255)});
+    const Sprite house = Sprite::FromBitmap({50, 50, std::vector<std::uint8_t>(50 * 50 * Bitmap::CHANNELS, 255)});
+    Object& canvas = Overlay();
+    for (int i = 0; i < 4; ++i) {
+        canvas.Child("Hill", At({540, 400 + 300 * i}, {1080, 500})).Add<Image>({.Sprite = hill});
+        canvas.Child("House", At({540, 600 + 300 * i}, {100, 100})).Add<Image>({.Sprite = house});
+    }
+    EXPECT_EQ(Batch().DrawCallCount(), 1);
+}
+
 TEST_F(Batching, WhatCannotBeSeenIsNeitherDrawnNorRasterised) {
     Object& canvas = Overlay();
     const auto picture = [](Object& parent, Vec2 centre = {500, 500}) -> Image& {
@@ -92,18 +138,42 @@ TEST_F(Batching, AMissingPictureIsLoggedOnceAndDrawsNothing) {
 TEST_F(Batching, TextureMemoryStaysBoundedAsPicturesComeAndGo) {
     constexpr std::size_t BUDGET = 4 << 20;
     PictureCache cache(BUDGET);
-    const auto opaque = [](int side) {
-        return Picture(Bitmap{side, side, std::vector<std::uint8_t>(side * side * Bitmap::CHANNELS, 255)});
+    // Too wide to share the atlas.
+    const auto opaque = [] {
+        constexpr Int2 SIZE{1200, 100};
+        return Picture(Bitmap{SIZE.x, SIZE.y, std::vector<std::uint8_t>(SIZE.x * SIZE.y * Bitmap::CHANNELS, 255)});
     };
-    const Picture kept = opaque(400);
+    const Picture kept = opaque();
     const Texture* keptTexture = cache.Find(kept, 1).Texture;
     for (int frame = 0; frame < 20; ++frame) {
         cache.BeginFrame();
-        cache.Find(opaque(400), 1);
+        cache.Find(opaque(), 1);
         EXPECT_EQ(cache.Find(kept, 1).Texture, keptTexture);
     }
     cache.BeginFrame();
     EXPECT_LE(cache.Bytes(), BUDGET);
+}
+
+TEST_F(Batching, PicturesOfUnlikeHeightsFillMostOfTheAtlasWithoutOverlapping) {
+    // Together they need less than half of the atlas.
+    constexpr int COUNT = 40;
+    std::vector<Picture> pictures;
+    for (int i = 0; i < COUNT; ++i) {
+        const Int2 size(300, 20 + 7 * i);
+        pictures.emplace_back(
+            Bitmap{size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * Bitmap::CHANNELS, 255)});
+    }
+    PictureCache cache;
+    std::vector<Raster> rasters;
+    for (const Picture& picture : pictures) {
+        rasters.push_back(cache.Find(picture, 1));
+    }
+    for (int i = 0; i < COUNT; ++i) {
+        EXPECT_EQ(rasters[i].Texture, rasters[0].Texture) << i;
+        for (int j = 0; j < i; ++j) {
+            EXPECT_FALSE(rasters[i].Coordinates.Overlaps(rasters[j].Coordinates)) << i << " and " << j;
+        }
+    }
 }
 
 TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseUntilTheyAreMadeWhole) {
