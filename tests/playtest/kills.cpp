@@ -307,7 +307,8 @@ private:
         int choice = Below(std::accumulate(std::begin(choices), std::end(choices), 0,
                                            [](int sum, const auto& entry) { return sum + entry.first; }));
         for (const auto& [weight, act] : choices) {
-            if ((choice -= weight) < 0) {
+            choice -= weight;
+            if (choice < 0) {
                 act();
                 return;
             }

@@ -5,6 +5,11 @@
 
 namespace {
 
+/// Where a cell is in the list of cells, which runs row by row.
+std::size_t CellAt(Int2 cells, int column, int row) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cells.x) + static_cast<std::size_t>(column);
+}
+
 /// The header of a window dump is this many numbers of 32 bits, most significant byte first.
 constexpr std::size_t DUMP_FIELDS = 25;
 constexpr std::uint32_t Z_PIXMAP = 2;
@@ -53,7 +58,7 @@ std::vector<bool> LitCells(const Bitmap& picture, int side, Int2 cells) {
                     count += IsLamp(picture.Pixel(x, y));
                 }
             }
-            lit[static_cast<std::size_t>(row * cells.x + column)] = count >= CELL_LIT * static_cast<float>(side * side);
+            lit[CellAt(cells, column, row)] = count >= CELL_LIT * static_cast<float>(side * side);
         }
     }
     return lit;
@@ -70,7 +75,7 @@ Patch TakePatch(std::vector<bool>& lit, Int2 cells, Int2 first) {
     Patch patch;
     std::queue<Int2> next;
     const auto take = [&](Int2 cell) {
-        const auto at = static_cast<std::size_t>(cell.y * cells.x + cell.x);
+        const std::size_t at = CellAt(cells, cell.x, cell.y);
         if (cell.x >= 0 && cell.y >= 0 && cell.x < cells.x && cell.y < cells.y && lit[at]) {
             lit[at] = false;
             next.push(cell);
@@ -134,7 +139,7 @@ std::optional<Vec2> LitButton(const Bitmap& picture) {
     std::optional<Patch> largest;
     for (int row = 0; row < cells.y; ++row) {
         for (int column = 0; column < cells.x; ++column) {
-            if (!lit[static_cast<std::size_t>(row * cells.x + column)]) {
+            if (!lit[CellAt(cells, column, row)]) {
                 continue;
             }
             const Patch patch = TakePatch(lit, cells, {column, row});
