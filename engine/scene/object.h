@@ -115,6 +115,14 @@ public:
 
     /// None for the root of a scene.
     Object* Parent() const { return m_Parent; }
+    /// The top of the tree that this is in: the root of its scene, also while the scene is being built.
+    Object& Root() {
+        Object* top = this;
+        while (top->m_Parent) {
+            top = top->m_Parent;
+        }
+        return *top;
+    }
     enum class Keep { WorldPose, LocalPose };
     /// Makes this the last child of `parent`. Throws if that would close a loop.
     void SetParent(Object& parent, Keep keep = Keep::WorldPose);

@@ -72,6 +72,9 @@ void BuildLiveEvent(InfiniteScreen& screen, Object& tab) {
 
 void BuildInfiniteScreen(Object& tab) {
     auto& screen = tab.Add<InfiniteScreen>();
+    if (auto* controller = tab.Root().GetInChildren<InfiniteScreenController>(Search::All)) {
+        controller->_InfiniteScreen = screen;
+    }
     screen.tabType = TabType::Infinite;
     screen.CanvasGroup = tab.Ensure<CanvasGroup>();
     if (const Mood* mood = MoodController::GetMood("Observatory", "Aurora")) {

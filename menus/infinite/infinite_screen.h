@@ -74,8 +74,9 @@ public:
     ::InfiniteScreen& InfiniteScreen();
     bool InfiniteScreenOpened() { return InfiniteScreen().Owner().ActiveInHierarchy(); }
 
+    /// Given by the tab's builder; otherwise looked up in the scenes on first use.
+    Ref<::InfiniteScreen> _InfiniteScreen;
+
 private:
     void Start() override { InfiniteScreen().Initialize(); }
-
-    Ref<::InfiniteScreen> _InfiniteScreen;
 };

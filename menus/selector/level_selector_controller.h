@@ -52,6 +52,9 @@ public:
     void LoadLevel(int levelNumber) { Launch({CurrentStoryID, levelNumber}); }
     void LoadTutorial() { Launch({std::string(LevelID::TUTORIAL_PACK), 1}); }
 
+    /// Given by the tab's builder; otherwise looked up in the scenes on first use.
+    Ref<::LevelSelectorScreen> _LevelSelectorScreen;
+
 private:
     using Step = void (LevelSelectorController::*)();
 
@@ -76,6 +79,5 @@ private:
     void OnNextStoryUnlocked();
     void OfferInfiniteMode();
 
-    Ref<::LevelSelectorScreen> _LevelSelectorScreen;
     Subscription m_AwaitedEnd;
 };

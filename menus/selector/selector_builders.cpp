@@ -126,13 +126,13 @@ void BuildLevelSelectorControllers(Object& managers) {
 }
 
 void BuildLevelSelector(Object& tab) {
-    Object* scene = &tab;
-    while (scene->Parent()) {
-        scene = scene->Parent();
-    }
-    const LevelSelectorColorController& paint = *Ref(scene->GetInChildren<LevelSelectorColorController>());
+    Object& scene = tab.Root();
+    const LevelSelectorColorController& paint = *Ref(scene.GetInChildren<LevelSelectorColorController>());
 
     auto& screen = tab.Add<LevelSelectorScreen>();
+    if (auto* controller = scene.GetInChildren<LevelSelectorController>(Search::All)) {
+        controller->_LevelSelectorScreen = screen;
+    }
     screen.tabType = TabType::LevelSelector;
     screen.Canvas = tab.Ensure<Canvas>();
     Kit::Picture(tab, "Ground", Place::Fill(), {}).Material = paint.StoryBoard;
