@@ -7,23 +7,71 @@
 //
 // The work owns everything it reads, and touches nothing of the main thread's: no scene, no log, no service. Dropping
 // the future does not wait for it. It runs to its end and its answer is thrown away, so whoever started it, the
-// routine that waits with it among them, may go meanwhile without holding up the frame.
+// routine that waits with it among them, may go meanwhile without holding up the frame. The run's end waits for
+// whatever work is still under way, so that none outlives the program.
 
 #include "engine/engine.h"
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 namespace Background {
 
+namespace Detail {
+
+/// The threads of the run's work. Those that have ended are joined as new ones start, and the rest when the run ends.
+class Threads {
+public:
+    Threads() = default;
+    Threads(const Threads&) = delete;
+    Threads& operator=(const Threads&) = delete;
+    ~Threads() {
+        for (Worker& worker : m_Workers) {
+            worker.Thread.join();
+        }
+    }
+
+    template <class Work>
+    void Start(Work work) {
+        std::erase_if(m_Workers, [](Worker& worker) {
+            if (!worker.Ended->load()) {
+                return false;
+            }
+            worker.Thread.join();
+            return true;
+        });
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        std::thread thread([work = std::move(work), ended]() mutable {
+            work();
+            ended->store(true);
+        });
+        m_Workers.push_back({std::move(thread), std::move(ended)});
+    }
+
+private:
+    struct Worker {
+        std::thread Thread;
+        std::shared_ptr<std::atomic<bool>> Ended;
+    };
+    std::vector<Worker> m_Workers;
+};
+
+inline PerRun<Threads> s_Threads;
+
+} // namespace Detail
+
+/// From the main thread.
 template <class Work>
     requires std::is_invocable_v<Work&>
 std::future<std::invoke_result_t<Work&>> Run(Work work) {
     std::packaged_task<std::invoke_result_t<Work&>()> task(std::move(work));
     std::future<std::invoke_result_t<Work&>> answer = task.get_future();
-    std::thread(std::move(task)).detach();
+    Detail::s_Threads->Start(std::move(task));
     return answer;
 }
 
