@@ -51,7 +51,8 @@ void Host::Step(double realSeconds) {
     Clock::Advance(realSeconds);
     Input::Step();
     Application::OnFrame.Raise();
-    Scenes::StepOperations();
+    // The frame that opens a scene has all of its Start calls to run, so the scene is first drawn in the next.
+    m_HeldPicture = Scenes::StepOperations() && !m_HeldPicture;
     Lifecycle::StartNew();
     EventSystem::Step();
 
@@ -65,7 +66,7 @@ void Host::Step(double realSeconds) {
     Layout::Step();
     Voices::Step();
 
-    if (Display) {
+    if (Display && !m_HeldPicture) {
         Guarded("drawing", [this] { Display->Present(); });
     }
     Routines::StepEndOfFrame();

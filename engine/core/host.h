@@ -45,6 +45,10 @@ public:
     /// anything that components use while they are torn down.
     void Shutdown();
 
+    /// Whether the frame just run left the last picture on show rather than drawing one: it does so when a scene
+    /// opens, though never two frames running.
+    bool HeldPicture() const { return m_HeldPicture; }
+
     const HostOptions Options;
     /// Where frames are shown. The game behaves the same without one.
     Engine::Display* Display = nullptr;
@@ -54,6 +58,7 @@ private:
 
     float m_FixedBacklog = 0;
     bool m_ShutDown = false;
+    bool m_HeldPicture = false;
 };
 
 } // namespace Engine

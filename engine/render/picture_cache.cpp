@@ -111,6 +111,7 @@ Rect Flipped(Vec2 topLeft, Vec2 bottomRight) {
 
 void PictureCache::BeginFrame() {
     m_Spent = {};
+    m_CoarseSpent = {};
     m_Retired.clear();
     for (auto making = m_Making.begin(); making != m_Making.end();) {
         if (making->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -118,8 +119,8 @@ void PictureCache::BeginFrame() {
             continue;
         }
         // A picture that was read back meanwhile has its raster already.
-        if (Bitmap pixels = making->second.get(); !m_Pictures.contains(making->first)) {
-            m_Pictures.emplace(making->first, Store(pixels)).first->second.LastUsed = m_Frame;
+        if (Trimmed trimmed = making->second.get(); !m_Pictures.contains(making->first)) {
+            m_Pictures.emplace(making->first, Store(std::move(trimmed))).first->second.LastUsed = m_Frame;
         }
         making = m_Making.erase(making);
     }
@@ -149,31 +150,35 @@ Raster PictureCache::Find(const Picture& picture, Vec2 scale) {
         const bool large = pixels.x * pixels.y > LARGE_RASTER;
         if (RasterTime.count() > 0 && (large || (m_Spent >= RasterTime && picture.IsVector()))) {
             if (!m_Making.contains(key)) {
-                m_Making.emplace(key, std::async(std::launch::async,
-                                                 [copy = picture, stepScale] { return copy.Rasterise(stepScale); }));
+                m_Making.emplace(key, std::async(std::launch::async, [copy = picture, stepScale] {
+                                     return Trim(copy.Rasterise(stepScale));
+                                 }));
             }
-            // A photograph has no quick coarse copy: it comes when it is ready, as one that is downloaded would.
-            if (!picture.IsVector()) {
+            // A photograph has no quick coarse copy: it comes when it is ready, as one that is downloaded would. So
+            // does a drawing that has none yet once the frame has spent its time on coarse ones too.
+            const Int2 coarse = step - COARSE_STEPS;
+            if (!picture.IsVector() || (m_CoarseSpent >= RasterTime && !m_Pictures.contains(KeyOf(picture, coarse)))) {
                 return {};
             }
-            found = Rasterised(picture, step - COARSE_STEPS);
+            found = Rasterised(picture, coarse, m_CoarseSpent);
         } else {
-            found = Rasterised(picture, step);
+            found = Rasterised(picture, step, m_Spent);
         }
     }
     found->second.LastUsed = m_Frame;
     return found->second.Raster;
 }
 
-PictureCache::Pictures::iterator PictureCache::Rasterised(const Picture& picture, Int2 step) {
+PictureCache::Pictures::iterator PictureCache::Rasterised(const Picture& picture, Int2 step,
+                                                          std::chrono::microseconds& spent) {
     const std::uint64_t key = KeyOf(picture, step);
     if (const auto found = m_Pictures.find(key); found != m_Pictures.end()) {
         return found;
     }
     const auto start = std::chrono::steady_clock::now();
     const Vec2 stepScale = glm::min(glm::exp2(Vec2(step) / STEPS_PER_DOUBLING), MaxScale(picture));
-    const auto made = m_Pictures.emplace(key, Store(picture.Rasterise(stepScale))).first;
-    m_Spent += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const auto made = m_Pictures.emplace(key, Store(Trim(picture.Rasterise(stepScale)))).first;
+    spent += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     return made;
 }
 
@@ -211,24 +216,32 @@ std::size_t PictureCache::Bytes() const {
     return m_OwnBytes + (m_Atlas ? BytesOf(*m_Atlas) : 0);
 }
 
-PictureCache::Entry PictureCache::Store(const Bitmap& pixels) {
+PictureCache::Trimmed PictureCache::Trim(const Bitmap& pixels) {
     const PixelBox ink = InkOf(pixels);
+    const Int2 whole(pixels.Width, pixels.Height);
     if (ink.Max.y == 0) {
+        return {.Whole = whole};
+    }
+    return {.Pixels = Padded(pixels, ink), .InkMin = ink.Min, .InkMax = ink.Max, .Whole = whole};
+}
+
+PictureCache::Entry PictureCache::Store(Trimmed trimmed) {
+    if (trimmed.InkMax.y == 0) {
         return {};
     }
     Entry entry;
-    const Int2 size = ink.Max - ink.Min + 2 * PADDING;
+    const Int2 size(trimmed.Pixels.Width, trimmed.Pixels.Height);
     if (std::max(size.x, size.y) > MAX_SHARED_SIDE || size.x * size.y > MAX_SHARED_AREA) {
         entry.Own = std::make_shared<Texture>(size);
         m_OwnBytes += BytesOf(*entry.Own);
     }
     const Int2 corner = entry.Own ? Int2() : TakeAtlasRoom(size);
     Texture& texture = entry.Own ? *entry.Own : *m_Atlas;
-    texture.Pending.push_back({corner, Padded(pixels, ink)});
+    texture.Pending.push_back({corner, std::move(trimmed.Pixels)});
 
-    const Vec2 whole(pixels.Width, pixels.Height);
-    const Vec2 topLeft = corner + PADDING - ink.Min;
-    const Rect fringe = Flipped(Vec2(ink.Min - 1) / whole, Vec2(ink.Max + 1) / whole);
+    const Vec2 whole(trimmed.Whole);
+    const Vec2 topLeft = corner + PADDING - trimmed.InkMin;
+    const Rect fringe = Flipped(Vec2(trimmed.InkMin - 1) / whole, Vec2(trimmed.InkMax + 1) / whole);
     entry.Raster = {.Texture = &texture,
                     .Coordinates = Flipped(topLeft / Vec2(texture.Size), (topLeft + whole) / Vec2(texture.Size)),
                     .Ink = {{fringe.Min.x, 1 - fringe.Min.y}, {fringe.Max.x, 1 - fringe.Max.y}},

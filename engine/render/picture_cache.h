@@ -40,9 +40,10 @@ public:
 
     /// When above zero, how long a frame may spend rasterising drawings. Past it, or for a drawing too large to
     /// rasterise in a frame at all, a new drawing is shown for the moment from a coarse raster, which takes a small
-    /// part of the time, while it is rasterised in full on a thread of its own; a later frame takes that in. A large
-    /// photograph is made so too, and shows nothing until it is ready. At zero
-    /// each picture is whole in the frame that first draws it, as a picture that is read back must be.
+    /// part of the time, while it is rasterised in full on a thread of its own; a later frame takes that in. Coarse
+    /// rasters have as long again, and past that a new drawing shows nothing until it is ready, as a large
+    /// photograph does. At zero each picture is whole in the frame that first draws it, as a picture that is read
+    /// back must be.
     std::chrono::microseconds RasterTime{0};
 
     /// Takes in the drawings rasterised meanwhile. Whatever is handed out stays good until this is next called.
@@ -74,11 +75,22 @@ private:
         int Taken = 0;
     };
 
+    /// A raster cut to its ink, with the padding round it, as it goes into a texture; it is made on the thread that
+    /// rasterises.
+    struct Trimmed {
+        Bitmap Pixels;
+        /// Where the ink lies in the whole raster, and that raster's size.
+        Int2 InkMin;
+        Int2 InkMax;
+        Int2 Whole;
+    };
+
     using Pictures = std::unordered_map<std::uint64_t, Entry>;
 
-    /// The picture's raster at that step, made now if it is not there.
-    Pictures::iterator Rasterised(const Picture& picture, Int2 step);
-    Entry Store(const Bitmap& pixels);
+    /// The picture's raster at that step, made now if it is not there, and the time that takes added to `spent`.
+    Pictures::iterator Rasterised(const Picture& picture, Int2 step, std::chrono::microseconds& spent);
+    static Trimmed Trim(const Bitmap& pixels);
+    Entry Store(Trimmed trimmed);
     Int2 TakeAtlasRoom(Int2 size);
     std::optional<Int2> FindAtlasRoom(Int2 size) const;
     void RaiseSkyline(Int2 corner, Int2 size);
@@ -88,9 +100,10 @@ private:
     std::size_t m_Budget;
     int m_Frame = 0;
     std::chrono::microseconds m_Spent{0};
+    std::chrono::microseconds m_CoarseSpent{0};
     Pictures m_Pictures;
     /// Drawings being rasterised on other threads, by the key that they will have.
-    std::unordered_map<std::uint64_t, std::future<Bitmap>> m_Making;
+    std::unordered_map<std::uint64_t, std::future<Trimmed>> m_Making;
     std::unordered_map<std::uint64_t, Raster> m_Glyphs;
     std::map<std::weak_ptr<RenderTexture>, Entry, std::owner_less<>> m_Targets;
     std::size_t m_OwnBytes = 0;

@@ -225,18 +225,21 @@ void BuildLater(Object& parent, Builder part) {
     parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(state.NextPart++), {Ref(&parent), std::move(part)});
 }
 
-void StepOperations() {
+bool StepOperations() {
+    bool opened = false;
     std::vector<Request> waiting;
     for (Request& request : std::exchange(s_State->Requests, {})) {
         if (!CarryOut(request)) {
             waiting.push_back(std::move(request));
             continue;
         }
+        opened = opened || request.Mode.has_value();
         request.Operation->Progress = 1;
         request.Operation->IsDone = true;
     }
     auto& requests = s_State->Requests;
     requests.insert(requests.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+    return opened;
 }
 
 void DestroyAll() {

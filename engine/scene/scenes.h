@@ -89,8 +89,8 @@ std::vector<T*> FindAll(Search search = Search::Active) {
     return found;
 }
 
-/// For the host.
-void StepOperations();
+/// For the host. Gives whether a scene opened.
+bool StepOperations();
 void DestroyAll();
 
 } // namespace Scenes

@@ -6,6 +6,7 @@
 #include <freetype/freetype.h>
 
 #include <climits>
+#include <future>
 #include <map>
 #include <span>
 
@@ -140,6 +141,11 @@ const Typeface* Typeface::Find(const std::string& family, FontWeight weight) {
 
 const Typeface* Typeface::FindWith(char32_t character, FontWeight weight) {
     return InstalledFonts::Instance().FindWith(character, weight);
+}
+
+void Typeface::ReadInstalledAhead() {
+    // Whichever thread uses the fonts first waits for the reading, as for any static being made.
+    static const std::future<void> reading = std::async(std::launch::async, [] { InstalledFonts::Instance(); });
 }
 
 Typeface::~Typeface() {

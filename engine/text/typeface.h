@@ -19,6 +19,9 @@ public:
     static const Typeface* Find(const std::string& family, FontWeight weight);
     /// Any installed typeface that has the character, a plain sans for preference.
     static const Typeface* FindWith(char32_t character, FontWeight weight);
+    /// Reads the list of installed fonts on another thread, so that the first text need not wait for it. Only the
+    /// first call does anything.
+    static void ReadInstalledAhead();
 
     explicit Typeface(FT_FaceRec_* handle) : m_Handle(handle) {}
     ~Typeface();

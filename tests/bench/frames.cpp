@@ -32,6 +32,16 @@ void Measure(benchmark::State& state, Stage& stage, const std::function<void()>&
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+/// Takes the pixels that wait for the textures drawn from, as a renderer uploads them; they would pile up otherwise.
+const DrawList& Uploaded(const DrawList& list) {
+    for (const DrawCall& call : list.Calls) {
+        if (call.Texture) {
+            call.Texture->Pending.clear();
+        }
+    }
+    return list;
+}
+
 Milliseconds ThreadTime() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -45,7 +55,7 @@ void MeasureBatchedFrames(benchmark::State& state, Stage& stage, const std::func
     int calls = 0;
     int quads = 0;
     Measure(state, stage, beforeFrame, [&] {
-        const DrawList& list = batcher.Build(Screen::Size() / 2.0f);
+        const DrawList& list = Uploaded(batcher.Build(Screen::Size() / 2.0f));
         calls = std::max(calls, list.DrawCallCount());
         quads = std::max(quads, list.QuadCount());
     });
@@ -81,7 +91,9 @@ void FrameWatch::Watch(const Action& frame) {
     const auto start = std::chrono::steady_clock::now();
     const Milliseconds startCpu = ThreadTime();
     frame();
-    DrawCalls = std::max(DrawCalls, m_Batcher->Build(Screen::Size() / 2.0f).DrawCallCount());
+    if (!Host::Current().HeldPicture()) {
+        DrawCalls = std::max(DrawCalls, Uploaded(m_Batcher->Build(Screen::Size() / 2.0f)).DrawCallCount());
+    }
     WorstCpuMilliseconds = std::max(WorstCpuMilliseconds, (ThreadTime() - startCpu).count());
     WorstMilliseconds = std::max(WorstMilliseconds, Milliseconds(std::chrono::steady_clock::now() - start).count());
     ++Frames;

@@ -183,12 +183,15 @@ TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseUntilTheyAreMadeWh
     };
     const Picture first = drawing();
     const Picture second = drawing();
+    const Picture third = drawing();
     PictureCache cache;
     cache.RasterTime = std::chrono::microseconds(1);
     cache.BeginFrame();
     EXPECT_FLOAT_EQ(cache.Find(first, 1).Texel.x, 1.0f / 200);
     EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 50);
-    // The whole one is made on another thread meanwhile; until a frame takes it in, the coarse one stands in.
+    // Coarse rasters have their time too, and past it a drawing waits for its thread with nothing to show.
+    EXPECT_FALSE(cache.Find(third, 1).Texture);
+    // The whole ones are made on other threads meanwhile; until a frame takes one in, the coarse one stands in.
     for (int frame = 0; frame < 1000 && cache.Find(second, 1).Texel.x != 1.0f / 200; ++frame) {
         EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 50);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -196,6 +199,11 @@ TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseUntilTheyAreMadeWh
     }
     EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 200);
     EXPECT_FLOAT_EQ(cache.Find(first, 1).Texel.x, 1.0f / 200);
+    for (int frame = 0; frame < 1000 && !cache.Find(third, 1).Texture; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cache.BeginFrame();
+    }
+    EXPECT_FLOAT_EQ(cache.Find(third, 1).Texel.x, 1.0f / 200);
 
     // A drawing too large for any frame is never rasterised whole on the frame's own thread.
     const Picture large(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">)"
@@ -212,11 +220,11 @@ TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseUntilTheyAreMadeWh
     EXPECT_FLOAT_EQ(cache.Find(photograph, 1).Texel.x, 1.0f / 1000);
 
     cache.RasterTime = {};
-    const Picture third = drawing();
     const Picture fourth = drawing();
+    const Picture fifth = drawing();
     cache.BeginFrame();
-    EXPECT_FLOAT_EQ(cache.Find(third, 1).Texel.x, 1.0f / 200);
     EXPECT_FLOAT_EQ(cache.Find(fourth, 1).Texel.x, 1.0f / 200);
+    EXPECT_FLOAT_EQ(cache.Find(fifth, 1).Texel.x, 1.0f / 200);
 }
 
 TEST_F(Batching, AnAtlasThatFillsUpInMidFrameLosesNothing) {

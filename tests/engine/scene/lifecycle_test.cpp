@@ -167,6 +167,7 @@ TEST_F(LifecycleTest, AScenesPartsAreBuiltAFrameEachAndItOpensWhole) {
         EXPECT_EQ(std::ssize(built), frame + 1);
         EXPECT_TRUE(Scenes::IsLoaded("Old")) << "the scene that is replaced stays until the new one opens";
         EXPECT_FALSE(Scenes::IsLoaded("New"));
+        EXPECT_FALSE(Host::Current().HeldPicture());
     }
     EXPECT_THAT(built, ElementsAre("builder", "part 1", "part 1a", "part 2"));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
@@ -180,6 +181,16 @@ TEST_F(LifecycleTest, AScenesPartsAreBuiltAFrameEachAndItOpensWhole) {
                 ElementsAre("old.Disable", "old.Destroy", "first.Awake", "menu.Awake", "story.Awake", "last.Awake",
                             "first.Enable", "menu.Enable", "story.Enable", "last.Enable", "first.Start", "menu.Start",
                             "story.Start", "last.Start", "first.Update", "menu.Update", "story.Update", "last.Update"));
+    // The frame that opens a scene runs all of its Start calls, and leaves the last picture on show for the next
+    // frame to draw it; but it never holds two frames running.
+    EXPECT_TRUE(Host::Current().HeldPicture());
+    Step();
+    EXPECT_FALSE(Host::Current().HeldPicture());
+    for (const bool held : {true, false}) {
+        Scenes::Load("Old");
+        Step();
+        EXPECT_EQ(Host::Current().HeldPicture(), held);
+    }
 
     // Outside a scene's building, a part is built at once.
     Scenes::BuildLater(Scenes::Active(), [](Object& parent) { parent.Child("now"); });
