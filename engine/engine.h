@@ -14,6 +14,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/worker.h"
 #include "engine/data/record.h"
 #include "engine/data/resources.h"
 #include "engine/input/input.h"

@@ -1,5 +1,6 @@
 #include "engine/render/picture_cache.h"
 
+#include "engine/core/worker.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_writer.h"
 #include "engine/render/picture.h"
@@ -151,6 +152,7 @@ Raster PictureCache::Find(const Picture& picture, Vec2 scale) {
         if (RasterTime.count() > 0 && (large || (m_Spent >= RasterTime && picture.IsVector()))) {
             if (!m_Making.contains(key)) {
                 m_Making.emplace(key, std::async(std::launch::async, [copy = picture, stepScale] {
+                                     GiveWayToFrames();
                                      return Trim(copy.Rasterise(stepScale));
                                  }));
             }

@@ -47,6 +47,7 @@ public:
         });
         auto ended = std::make_shared<std::atomic<bool>>(false);
         std::thread thread([work = std::move(work), ended]() mutable {
+            Engine::GiveWayToFrames();
             work();
             ended->store(true);
         });
