@@ -90,15 +90,31 @@ void FolderGameServices::ReportProgress(const std::string& achievementName, doub
 }
 
 void FolderGameServices::Report(std::string id, double value, Reported done) {
-    m_Requests.Post([this, id = std::move(id), value, done = std::move(done)] {
-        const auto keepTheBest = [&] {
-            if (Profile profile = ReadProfile(); value > profile[id]) {
-                profile[id] = value;
-                Files::Current().Replace(ProfileFile(), nlohmann::json(profile).dump(2));
+    if (m_Reports.empty()) {
+        m_Requests.Post([this] { KeepTheBest(); });
+    }
+    m_Reports.push_back({std::move(id), value, std::move(done)});
+}
+
+// A won level reports a dozen achievements at once; each write waits for the disk, so they share one.
+void FolderGameServices::KeepTheBest() {
+    const std::vector<PendingReport> reports = std::exchange(m_Reports, {});
+    const std::string error = Attempt([&] {
+        Profile profile = ReadProfile();
+        bool better = false;
+        for (const PendingReport& report : reports) {
+            if (!report.Id.empty() && report.Value > profile[report.Id]) {
+                profile[report.Id] = report.Value;
+                better = true;
             }
-        };
-        done(!id.empty() && Attempt(keepTheBest).empty());
+        }
+        if (better) {
+            Files::Current().Replace(ProfileFile(), nlohmann::json(profile).dump(2));
+        }
     });
+    for (const PendingReport& report : reports) {
+        report.Done(!report.Id.empty() && error.empty());
+    }
 }
 
 void FolderGameServices::LoadAchievements(AchievementsLoaded done) {

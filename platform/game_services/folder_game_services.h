@@ -26,13 +26,22 @@ public:
     static Path FileOf(const std::string& savedGameName);
 
 private:
+    struct PendingReport {
+        std::string Id;
+        double Value = 0;
+        Reported Done;
+    };
+
+    /// Reports wait to be kept together, with whatever else is reported before the next frame.
     void Report(std::string id, double value, Reported done);
+    void KeepTheBest();
     /// The error text of a step that needs the player signed in.
     std::string Attempt(const Action& step) const;
     /// The same for a step that needs a saved game open.
     std::string Attempt(const SavedGame& game, const Action& step) const;
 
     bool m_SignedIn = false;
+    std::vector<PendingReport> m_Reports;
     FrameQueue m_Requests;
 };
 
