@@ -199,7 +199,8 @@ TEST_F(Batching, PastItsRasterTimeAFrameShowsNewDrawingsCoarseUntilTheyAreMadeWh
     }
     EXPECT_FLOAT_EQ(cache.Find(second, 1).Texel.x, 1.0f / 200);
     EXPECT_FLOAT_EQ(cache.Find(first, 1).Texel.x, 1.0f / 200);
-    for (int frame = 0; frame < 1000 && !cache.Find(third, 1).Texture; ++frame) {
+    // A later frame may show it coarse until it is whole.
+    for (int frame = 0; frame < 1000 && cache.Find(third, 1).Texel.x != 1.0f / 200; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         cache.BeginFrame();
     }
