@@ -1,6 +1,7 @@
 #include "flow/progress/infinite_level_model.h"
 #include "flow/progress/level_packs_model.h"
 #include "gameplay/level/level_manager.h"
+#include "menus/selector/road_map_points.h"
 #include "tests/player/board_player.h"
 #include "tests/playtest/flaky_services.h"
 #include "tests/playtest/live_event_steps.h"
@@ -165,12 +166,22 @@ private:
         return Playtest::FindPressable("Settings") && BoardPlayer::IsBoardShown();
     }
 
+    /// One of the road map's open levels that is on screen: the one that it lights, or one won before. The map opens
+    /// at the player's level, so the first few are out of sight once the player has gone on.
+    const Object* LevelInSight() {
+        std::vector<RoadMapLevelButton*> levels = Scenes::FindAll<RoadMapLevelButton>();
+        std::erase_if(levels, [](const RoadMapLevelButton* level) {
+            return level->CurrentState == RoadMapPointState::Locked || !Playtest::CanPress(level->Owner());
+        });
+        return levels.empty() ? nullptr : &levels[Below(std::ssize(levels))]->Owner();
+    }
+
     void TryAWayOn() {
         if (RevealPieces(m_Test) > 0) {
             return;
         }
         const auto way = std::ranges::find_if(WAYS_ON, Playtest::FindPressable);
-        const Object* level = Playtest::FindPressable(fmt::format("Level {0}", 1 + Below(3)));
+        const Object* level = LevelInSight();
         const Object* infinite = m_PlaysInfinite ? Playtest::FindPressable("Infinite Tab") : nullptr;
         if (way != std::end(WAYS_ON)) {
             m_Test->Tap(*Playtest::FindPressable(*way));
@@ -183,6 +194,9 @@ private:
             }
         } else if (level) {
             m_Test->Tap(*level);
+        } else if (const Object* close = Playtest::FindPressable("Close Road Map")) {
+            // The player may have paged on to a story whose levels are all still locked.
+            m_Test->Tap(*close);
         } else if (infinite && Below(2) == 0) {
             m_Test->Tap(*infinite);
         } else if (const int choice = Below(8); choice == 0) {
