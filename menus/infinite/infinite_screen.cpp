@@ -65,7 +65,11 @@ void InfiniteLevelButton::StartInfiniteMode() {
         return;
     }
     LevelLoaded = true;
-    StartRoutine(Launch());
+    // The live event's message starts the mode from any tab, where this button may be out of sight, and a routine
+    // of a hidden object would never run.
+    Component& runner =
+        Owner().ActiveInHierarchy() ? static_cast<Component&>(*this) : *InfiniteScreenController::Instance();
+    runner.StartRoutine(Launch());
 }
 
 Routine InfiniteLevelButton::Launch() {

@@ -1,4 +1,6 @@
+#include "flow/game/game_manager.h"
 #include "framework/localization/localization_manager.h"
+#include "gameplay/level/level_manager.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "menus/popups/live_event_popups.h"
 #include "menus/popups/pop_ups_manager.h"
@@ -117,6 +119,19 @@ TEST_F(EventMessageTest, TheMenuGetsItsBarBackWhenTheIntroductionCloses) {
     Wait(0.5);
     EXPECT_FALSE(Screen().IsShown());
     EXPECT_TRUE(bar.IsShown);
+}
+
+TEST_F(EventMessageTest, ItsPlayButtonStartsAnInfiniteLevelFromAnyTab) {
+    // On the road map the infinite tab, and the play button that the message presses for the player, are hidden.
+    GameManager::Instance()->LoadLevelSelector({"0", 1});
+    Wait(2);
+    LiveEventController::Instance()->OnShowMessageButtonClicked();
+    Wait(0.5);
+    Tap(View().playButton->Owner());
+    LevelID loaded;
+    const auto listening = LevelManager::LevelLoaded.Add([&](const LevelID& level) { loaded = level; });
+    EXPECT_TRUE(WaitUntil([&] { return loaded.IsInfinite(); }));
+    EXPECT_FALSE(Logged.Has("was not started"));
 }
 
 TEST_F(EventMessageTest, TheLineFoundInThisLevelSlidesItsBarAway) {
