@@ -69,11 +69,11 @@ void InfiniteLevelButton::StartInfiniteMode() {
     // of a hidden object would never run.
     Component& runner =
         Owner().ActiveInHierarchy() ? static_cast<Component&>(*this) : *InfiniteScreenController::Instance();
-    runner.StartRoutine(Launch());
+    runner.StartRoutine(Launch(LoadLevelDelay));
 }
 
-Routine InfiniteLevelButton::Launch() {
-    co_await Seconds(LoadLevelDelay);
+Routine InfiniteLevelButton::Launch(float delay) {
+    co_await Seconds(delay);
     AudioManager::Instance()->Play(AudioConsts::SELECT_LEVEL, SoundType::SFX);
     HapticsController::Instance()->PlayVibration(HapticType::LightImpact);
     AudioManager::Instance()->StopCurrent(SoundType::Music, true, MUSIC_FADE_OUT);

@@ -22,7 +22,8 @@ public:
     void StartInfiniteMode();
 
 private:
-    Routine Launch();
+    /// Touches nothing of the button's, which may go before it ends.
+    static Routine Launch(float delay);
 };
 
 class InfiniteScreen final : public Orvane::Tab::TabView {
