@@ -39,7 +39,9 @@ void MenuBottomBarButton::Deselect() {
 
 void MenuBottomBarButton::HandSelectionBack() const {
     ActionTransitionFinished();
-    MenuBottomBar::Instance()->SelectPreviousButton();
+    if (MenuBottomBar& bar = *MenuBottomBar::Instance(); bar.CurrentButton == this) {
+        bar.SelectPreviousButton();
+    }
 }
 
 void TabButton::OnButtonClick() {

@@ -38,7 +38,8 @@ protected:
     void OnEnable() override;
     virtual void Selected() {}
     virtual void Deselected() {}
-    /// For a button that opens something over the menu, once that has gone.
+    /// For a button that opens something over the menu, once that has gone. Unless the player has chosen another
+    /// button meanwhile: a page that opened late, after a slow sign-in, closes over whichever tab was chosen since.
     void HandSelectionBack() const;
 
 private:

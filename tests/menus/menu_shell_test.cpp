@@ -103,4 +103,29 @@ TEST_F(MenuShellTest, APageAskedForWhileSignedOutOpensOnlyIfSigningInSucceeds) {
     EXPECT_FALSE(Scenes::FindObject("Stars Gathered"));
 }
 
+TEST_F(MenuShellTest, APageThatOpensAfterASlowSignInClosesOverTheTabChosenMeanwhile) {
+    struct Slow : Platform::FolderGameServices {
+        void SignIn() override { Asked = true; }
+        void Answer() { FolderGameServices::SignIn(); }
+        bool Asked = false;
+    };
+    auto& services = GameServices::Install<Slow>();
+    OpenMenu();
+    TapAndSettle("Achievements Page");
+    ASSERT_TRUE(services.Asked);
+    EXPECT_EQ(Selected(), BarButton::LevelSelector);
+    BackAndSettle(); // past the notice that the device is offline
+    TapAndSettle("Scrapbook Tab");
+    ASSERT_EQ(ShownTab(), TabType::Collectibles);
+
+    services.Answer();
+    Wait(1.5);
+    ASSERT_TRUE(Scenes::FindObject("First Light"));
+    TapAndSettle("Close Page");
+    EXPECT_EQ(ShownTab(), TabType::Collectibles);
+    EXPECT_EQ(Selected(), BarButton::Collectibles);
+    BackAndSettle();
+    EXPECT_EQ(ShownTab(), TabType::LevelSelector) << "the back key leads from the scrapbook to the map";
+}
+
 } // namespace
