@@ -1,5 +1,6 @@
 #include "flow/progress/infinite_level_model.h"
 #include "flow/progress/level_packs_model.h"
+#include "flow/save/player_save.h"
 #include "gameplay/level/level_manager.h"
 #include "menus/selector/road_map_points.h"
 #include "tests/player/board_player.h"
@@ -18,6 +19,7 @@ constexpr int LONGEST_BURST = 25;
 constexpr int MOST_TRIES = 80;
 constexpr double THINKING_TIME = 0.7;
 constexpr int MOST_WHISPERS_IN_THE_WAY = 3;
+constexpr double WHISPER_FLIGHT = 2;
 /// Of the requests to an outside service, the share that fails.
 constexpr double MISHAP_ODDS = 0.2;
 /// One round of play in this many ends with the player closing the game and starting it again.
@@ -218,22 +220,32 @@ private:
         }
     }
 
-    /// A whisper that drifts over the board takes the press that was meant for a cell: the player catches it, and goes
-    /// on with the line.
+    /// A whisper that drifts over the board takes the press that was meant for a cell: the player catches it, unless
+    /// that press caught it already, and goes on with the line. A whisper's words come in a box at the top, over the
+    /// board's top row, which the player taps away first.
     void Solve() {
         for (int tries = 1;; ++tries) {
+            if (const Object* box = Playtest::FindPressable("Excerpt Box")) {
+                m_Test->Tap(EventSystem::ScreenRect(*box).Centre());
+                m_Test->Wait(THINKING_TIME);
+            }
+            const int caught = WhispersCaught();
             try {
                 BoardPlayer(m_Test.Game()).Solve();
                 return;
             } catch (const std::runtime_error&) {
-                if (tries == MOST_WHISPERS_IN_THE_WAY || !CatchWhisper(m_Test)) {
+                const bool caughtByTheWay = WhispersCaught() > caught;
+                if (tries == MOST_WHISPERS_IN_THE_WAY || !(caughtByTheWay || CatchWhisper(m_Test))) {
                     m_Test.Shot("failure");
                     throw;
                 }
+                m_Test->Wait(caughtByTheWay ? WHISPER_FLIGHT : 0);
                 m_Test.Tally("whispers in the way");
             }
         }
     }
+
+    static int WhispersCaught() { return PlayerSave::Instance()->TotalWhisperCollected(); }
 
     /// Starts the game again, as the player does after closing it, and checks that it kept every level that was won.
     void Restart() {
