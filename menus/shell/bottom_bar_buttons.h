@@ -38,8 +38,8 @@ protected:
     void OnEnable() override;
     virtual void Selected() {}
     virtual void Deselected() {}
-    /// For a button that opens something over the menu, once that has gone. Unless the player has chosen another
-    /// button meanwhile: a page that opened late, after a slow sign-in, closes over whichever tab was chosen since.
+    /// For a button that opens something over the menu, once that has gone. A page that opened late, after a slow
+    /// sign-in, may close over a tab that the player chose meanwhile: that tab keeps the selection.
     void HandSelectionBack() const;
 
 private:
