@@ -13,6 +13,9 @@
 #include "tools/sheets/sheet_kinds.h"
 #include "tools/sheets/story_parsers.h"
 
+#include <random>
+#include <regex>
+
 namespace fs = std::filesystem;
 using namespace Orvane;
 using testing::ElementsAre;
@@ -289,7 +292,7 @@ TEST_F(SheetImports, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
          "dialogues.tsv:2: this row has 6 cells, and the header"},
         {"characters", characters + "Mira,,#F5A57A,,#2E1B2D\n", "characters.csv:2: this row has 5 cells, and needs 6"},
         {"characters", characters + "Mira,,#F5A57A,,plum,Left,Mira\n", "characters.csv:2: 'plum' in cell 5"},
-        {"collectibles-colors", "Collectibles,,#33275C\n", "collectibles_colors.csv:1: this row has 3 cells"},
+        {"collectibles-colors", "Collectibles,,#33275C\nID,Quay\n", "collectibles_colors.csv:1: this row has 3 cells"},
         {"collectibles-colors", colors + "Locked,,#000000,,#000000\n", "collectibles_colors.csv:2: a Locked row comes"},
         {"collectibles-colors", colors + "ID,Quay\nLocked,,#000000,,#000000\n",
          "collectibles_colors.csv:2: the polaroid Quay needs a Locked, an Unlocked and a Completed row"},
@@ -304,6 +307,7 @@ TEST_F(SheetImports, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
         {"notifications", "ID\ten\tfr\nlamp_title\tLamps\n",
          "notifications.tsv:2: the header has 2 languages, and this text 1"},
         {"notifications", "ID\ten\n\tLamps\n", "notifications.tsv:2: a text has no id"},
+        {"notifications", "ID\ten\nlamp\tLamps\nlamp\tLit\n", "notifications.tsv:3: the id lamp is taken"},
     };
     for (const auto& [kind, sheet, complaint] : faults) {
         const Sheets::SheetKind& found = *Sheets::FindSheetKind(kind);
@@ -314,6 +318,85 @@ TEST_F(SheetImports, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
         EXPECT_EQ(std::ranges::count(Errors.str(), '\n'), 1) << Errors.str();
         EXPECT_TRUE(Read(AssetPath(found)) == before) << sheet;
     }
+}
+
+TEST_F(SheetImports, ASheetThatIsNoSheetFailsInEveryKindAndChangesNoByte) {
+    std::string noise(400, ' ');
+    std::ranges::generate(noise, [random = std::mt19937(21)]() mutable { return static_cast<char>(random()); });
+    using Lines = std::vector<std::string>;
+    const auto join = [](const Lines& lines) {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + '\n';
+        }
+        return text;
+    };
+    const std::tuple<const char*, std::function<std::string(Lines)>, const char*, const char*> malformed[] = {
+        {"only the first row", [](Lines lines) { return lines[0] + '\n'; }, "1", "Sheet is empty"},
+        {"the first row and blank ones", [](Lines lines) { return lines[0] + "\n\n\r\n"; }, "1", "the sheet gives no"},
+        {"random bytes", [&](Lines) { return noise; }, "[0-9]+", ""},
+        {"bytes that are not UTF-8",
+         [&](Lines lines) {
+             lines[2] += "\xE2\x28\xA1";
+             return join(lines);
+         },
+         "3", "is not UTF-8 text"},
+        {"a NUL byte",
+         [&](Lines lines) {
+             lines[1].insert(1, 1, '\0');
+             return join(lines);
+         },
+         "2", "cell 1 holds the control character 0x00"},
+        {"the first row twice",
+         [&](Lines lines) {
+             lines.insert(lines.begin(), lines[0]);
+             return join(lines);
+         },
+         "2", "this row repeats the first"},
+    };
+    for (const Sheets::SheetKind& kind : Sheets::SheetKinds()) {
+        const fs::path sheet = fs::path("sheets") / kind.Sheet.File;
+        const std::string shipped = Read(sheet);
+        Lines lines;
+        for (const auto line : std::views::split(shipped, '\n')) {
+            lines.emplace_back(line.begin(), line.end());
+        }
+        lines.pop_back();
+        const std::string before = Read(AssetPath(kind));
+        for (const auto& [fault, make, line, problem] : malformed) {
+            Write(sheet, make(lines));
+            EXPECT_NE(Run({"import", std::string(kind.Name)}), 0) << kind.Name << ", " << fault;
+            const std::string file = std::regex_replace(std::string(kind.Sheet.File), std::regex("\\."), "\\.");
+            EXPECT_THAT(Errors.str(),
+                        testing::MatchesRegex(fmt::format("orvane-tools: {0}:{1}: .*{2}.*\n", file, line, problem)))
+                << kind.Name << ", " << fault;
+            EXPECT_TRUE(Read(AssetPath(kind)) == before) << kind.Name << ", " << fault;
+        }
+    }
+    // Another file than the usual is named as it was given.
+    Write("elsewhere.csv", "Polaroid,Price\nID,Quay\nWindow,\x01\n");
+    const std::string elsewhere = (Content.Path / "elsewhere.csv").string();
+    EXPECT_NE(Run({"import", "collectibles-prices", elsewhere}), 0);
+    EXPECT_EQ(Errors.str(), fmt::format("orvane-tools: {0}:3: cell 2 holds the control character 0x01\n", elsewhere));
+}
+
+TEST(SheetText, FindsTheBytesThatAreNoText) {
+    const std::pair<std::string_view, const char*> texts[] = {
+        {"plain, \t tabbed\r\n", nullptr},
+        {"ميرا,米拉,\xF0\x9F\x8F\xAE", nullptr},
+        {"a,\x80", "cell 2 is not UTF-8 text"},
+        {"a,b,\xC0\xAF", "cell 3 is not UTF-8 text"},
+        {"\xED\xA0\x80", "cell 1 is not UTF-8 text"},
+        {"\xF4\x90\x80\x80", "cell 1 is not UTF-8 text"},
+        {"\xE2\x82", "cell 1 is not UTF-8 text"},
+        {"\xE2\x82z", "cell 1 is not UTF-8 text"},
+        {"a,\x1B[1m", "cell 2 holds the control character 0x1B"},
+        {"\x7F", "cell 1 holds the control character 0x7F"},
+    };
+    for (const auto& [text, fault] : texts) {
+        EXPECT_EQ(Sheets::TextFault(text, ','), fault ? std::optional<std::string>(fault) : std::nullopt) << text;
+    }
+    EXPECT_EQ(Sheets::TextFault(std::string_view("a,\0", 3)), "the text holds the control character 0x00");
 }
 
 TEST_F(SheetImports, ADownloadIsImportedAndKeptForWhenTheConnectionFails) {

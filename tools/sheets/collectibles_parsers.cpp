@@ -95,6 +95,7 @@ CollectiblesData CollectiblesColorPaletteParser::Read(std::string_view data) {
         }
     }
     RequireComplete(Last(read.PolaroidDatas), polaroidLine, SHEET.File);
+    Sheets::RequireAny(!read.PolaroidDatas.empty(), SHEET.File, "polaroid: it needs ID rows");
     return read;
 }
 
@@ -127,6 +128,7 @@ std::vector<PolaroidConfig> CollectiblesConfigDownloader::Read(std::string_view 
         }
     }
     RequireComplete(Last(read), polaroidLine, SHEET.File);
+    Sheets::RequireAny(!read.empty(), SHEET.File, "polaroid: it needs ID rows");
     return read;
 }
 

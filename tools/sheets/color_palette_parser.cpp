@@ -42,6 +42,7 @@ ColorPalette ColorPaletteParser::Read(std::string_view data) {
             Named(location.Moods, CurrentMoodName).Options.emplace_back(row[0], row.ColorAt(2));
         }
     }
+    RequireAny(!palette.Locations.empty(), SHEET.File, "colour: it needs Location, Mood and colour rows");
     return palette;
 }
 

@@ -50,5 +50,6 @@ std::vector<StoryColors> LevelSelectorColorsParser::Read(std::string_view data) 
             }
         }
     }
+    RequireAny(!read.Stories.empty(), SHEET.File, "story: it needs StoryID rows");
     return std::move(read.Stories);
 }

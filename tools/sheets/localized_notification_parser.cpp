@@ -62,6 +62,11 @@ std::vector<LocalizedNotificationData> LocalizedNotificationParser::Read(std::st
         if (row[0].empty()) {
             row.Fail("a text has no id");
         }
+        // A reminder takes the first text of its id, so a second would never be sent.
+        if (std::ranges::find(read, row[0], [](const LocalizedNotificationData& data) { return data.Text.ID; }) !=
+            read.end()) {
+            row.Fail(fmt::format("the id {0} is taken by an earlier text", row[0]));
+        }
         if (row.Size() != header.Size()) {
             row.Fail(fmt::format("the header has {0} languages, and this text {1}", header.Size() - FIRST_LANGUAGE,
                                  row.Size() - std::min(row.Size(), FIRST_LANGUAGE)));
@@ -72,9 +77,7 @@ std::vector<LocalizedNotificationData> LocalizedNotificationParser::Read(std::st
             text.LocalizedNotifications.push_back({header[column], row[column]});
         }
     }
-    if (read.empty()) {
-        throw Sheets::SheetError(SHEET.File, 1, SHEET.Messages.TooShort);
-    }
+    Sheets::RequireAny(!read.empty(), SHEET.File, "text");
     return read;
 }
 

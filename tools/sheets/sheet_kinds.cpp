@@ -128,7 +128,7 @@ SheetText FetchSheet(const SheetInfo& sheet, const std::filesystem::path& file) 
     if (!text) {
         throw std::runtime_error(fmt::format("there is no sheet {0}", path.string()));
     }
-    return {std::move(*text), path.filename().string(), false};
+    return {std::move(*text), file.empty() ? std::string(sheet.File) : file.string(), false};
 }
 
 std::string ImportSheet(const SheetKind& kind, std::string_view sheetText) {
@@ -139,7 +139,13 @@ std::string ImportSheet(const SheetKind& kind, std::string_view sheetText) {
 
 std::string ImportSheet(const SheetKind& kind, const std::filesystem::path& file, std::ostream& out) {
     const SheetText sheet = FetchSheet(kind.Sheet, file);
-    std::string asset = ImportSheet(kind, sheet.Text);
+    std::string asset;
+    try {
+        asset = ImportSheet(kind, sheet.Text);
+    } catch (const SheetError& error) {
+        // Named as the file that was read, which may be another than the usual one.
+        throw sheet.Downloaded ? error : error.In(sheet.Source);
+    }
     if (sheet.Downloaded) {
         Platform::DiskFiles().Replace(SheetFile(kind.Sheet), sheet.Text);
         out << "Wrote sheets/" << kind.Sheet.File << '\n';

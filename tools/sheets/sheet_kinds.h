@@ -28,7 +28,7 @@ const SheetKind* FindSheetKind(std::string_view name);
 
 struct SheetText {
     std::string Text;
-    /// Where it came from, for people.
+    /// Where it came from, for people: the file as it was given, or the download.
     std::string Source;
     bool Downloaded = false;
 };

@@ -13,6 +13,14 @@ namespace Orvane::Sheets {
 class SheetError : public std::runtime_error {
 public:
     SheetError(std::string_view sheet, int line, std::string_view problem);
+
+    /// The same fault, in a file of another name.
+    SheetError In(std::string_view sheet) const { return {sheet, Line, m_Problem}; }
+
+    const int Line;
+
+private:
+    std::string m_Problem;
 };
 
 class SheetRow {
@@ -39,10 +47,16 @@ private:
     std::string_view m_Sheet;
 };
 
-/// The text's lines, each split at the separator with its empty cells kept; a line's closing "\r" is not part of it.
-/// A text of fewer than two lines fails with `tooShort`, as line 1.
+/// The text's lines, each split at the separator with its empty cells kept; a line's closing "\r" is not part of it,
+/// and neither is a byte-order mark before the first. A text of fewer than two lines fails with `tooShort`, as line 1.
+/// A line that is not readable text (see TextFault), or that repeats the first line, fails too.
 std::vector<SheetRow> ReadRows(std::string_view text, char separator, std::string_view sheet,
                                std::string_view tooShort);
+/// Fails unless the sheet gave something: `what` names what it lacks, as in "the sheet gives no colour".
+void RequireAny(bool any, std::string_view sheet, std::string_view what);
+/// What is wrong with the bytes of a text that should be readable, or nothing: they are not UTF-8, or hold a control
+/// character other than a tab, a line feed or a carriage return. With a separator, the fault names its cell.
+std::optional<std::string> TextFault(std::string_view text, std::optional<char> separator = std::nullopt);
 
 std::vector<std::string> SplitCells(std::string_view line, char separator);
 std::optional<Color> ParseHtmlColor(std::string_view text);

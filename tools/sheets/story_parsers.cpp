@@ -91,6 +91,7 @@ std::vector<Story> DialogueParser::Read(std::string_view data) {
             line.AddLocalizaton(WithoutCarriageReturns(header[j]), WithoutCarriageReturns(row[j]));
         }
     }
+    Sheets::RequireAny(!read.Stories.empty(), SHEET.File, "line of dialogue");
     return std::move(read.Stories);
 }
 
@@ -110,10 +111,12 @@ std::vector<Character> CharacterParser::Read(std::string_view data, std::vector<
     const std::vector<SheetRow> rows = SHEET.Rows(data);
     const SheetRow& header = rows.front();
     StoryData read{.Characters = std::move(characters)};
+    bool any = false;
     for (const SheetRow& row : rows | std::views::drop(1)) {
         if (row.IsBlank()) {
             continue;
         }
+        any = true;
         row.Require(FIRST_NAME_LANGUAGE, "ID, NOTE, LIGHT, NOTE, DARK, SIDE, a name for each language");
         RequireLanguages(row, header);
         const Color light = row.ColorAt(2);
@@ -134,6 +137,7 @@ std::vector<Character> CharacterParser::Read(std::string_view data, std::vector<
         character.SetColors(light, dark);
         character.Side = row[5];
     }
+    Sheets::RequireAny(any, SHEET.File, "character");
     return std::move(read.Characters);
 }
 
