@@ -1,7 +1,4 @@
-#include "platform/desktop.h"
-#include "platform/network/curl_http.h"
 #include "platform/platform.h"
-#include "platform/storage/file_preferences.h"
 #include "tools/levels/level_importer.h"
 #include "tools/sheets/sheet_kinds.h"
 #include "tools/toolbox.h"
@@ -10,25 +7,12 @@
 
 namespace {
 
-/// Where the sheets' downloads are kept, for when the connection fails.
-constexpr std::string_view DOWNLOADS_FOLDER = "sheets";
-
 struct Importer {
     /// The resource path of the asset that it makes.
     std::string_view Asset;
     /// Gives the asset's whole text, or throws. `source` is empty unless the command line named one.
     std::function<std::string(const std::filesystem::path& source, std::ostream& out)> Import;
 };
-
-/// The tools' own services: the disk, the settings that the game reads, the network, and preferences of their own.
-void InstallSheetServices() {
-    Platform::Files::Install<Platform::DiskFiles>();
-    Platform::Settings::Install(Platform::ReadSettings(Platform::StandardFolder("XDG_CONFIG_HOME", ".config")));
-    Platform::Http::Install<Platform::CurlHttp>();
-    if (const Platform::Path cache = Platform::StandardFolder("XDG_CACHE_HOME", ".cache"); !cache.empty()) {
-        Platform::Preferences::Install<Platform::FilePreferences>(cache / DOWNLOADS_FOLDER);
-    }
-}
 
 std::map<std::string, Importer> MakeImporters() {
     std::map<std::string, Importer> importers{
@@ -38,7 +22,7 @@ std::map<std::string, Importer> MakeImporters() {
     for (const Orvane::Sheets::SheetKind& kind : Orvane::Sheets::SheetKinds()) {
         importers.emplace(kind.Name,
                           Importer{kind.Asset, [&kind](const std::filesystem::path& source, std::ostream& out) {
-                                       InstallSheetServices();
+                                       Orvane::Sheets::InstallSheetServices();
                                        return Orvane::Sheets::ImportSheet(kind, source, out);
                                    }});
     }

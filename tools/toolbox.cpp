@@ -22,6 +22,7 @@ int RunTools(int argc, char** argv, std::ostream& out, std::ostream& errors) {
     AddImportCommand(toolbox);
     AddGeneratorCommands(toolbox);
     AddPictureCommand(toolbox);
+    AddSceneTextCommands(toolbox);
     if (const std::optional<int> status = ParseCommandLine(program, argc, argv)) {
         return *status;
     }

@@ -38,3 +38,4 @@ void AddLevelsCommand(Toolbox& toolbox);
 void AddImportCommand(Toolbox& toolbox);
 void AddGeneratorCommands(Toolbox& toolbox);
 void AddPictureCommand(Toolbox& toolbox);
+void AddSceneTextCommands(Toolbox& toolbox);

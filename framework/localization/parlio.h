@@ -2,6 +2,7 @@
 // Scene texts: the few that are shown apart from the game proper, such as the consent screen's. Unlike the game's
 // string tables they follow a change of language at once, and remember it. Each language is a flat JSON object in
 // content/assets/Parlio/<language>.json, and is listed in the settings. The components are in parlio_components.h.
+// The texts and parlio_keys.h are made by orvane-tools scene-texts and scene-keys from content/sheets.
 
 #include "engine/engine.h"
 #include "framework/localization/parlio_keys.h"

@@ -1,11 +1,13 @@
 #pragma once
+// Made by the keys class creator: edit the keys, not this file.
 
+#include <span>
 #include <string_view>
 
 namespace PorthavenFramework::Parlio {
 
-/// The keys of the scene texts.
-struct ParlioKeys {
+class ParlioKeys {
+public:
     static constexpr std::string_view LANGUAGE_ID = "LANGUAGE_ID";
     static constexpr std::string_view LANGUAGE_UI = "LANGUAGE_UI";
     static constexpr std::string_view RATE_TITLE = "RATE_TITLE";
@@ -19,9 +21,26 @@ struct ParlioKeys {
     static constexpr std::string_view CONSENT_TOGGLE_PP = "CONSENT_TOGGLE_PP";
     static constexpr std::string_view CONSENT_ACCEPT = "CONSENT_ACCEPT";
 
-    static constexpr std::string_view AllKeys[] = {LANGUAGE_ID,   LANGUAGE_UI,       RATE_TITLE,        RATE_MSG,
-                                                   RATE_QUESTION, RATE_LATER,        RATE_NO,           CONSENT_TITLE,
-                                                   CONSENT_DESC,  CONSENT_TOGGLE_AD, CONSENT_TOGGLE_PP, CONSENT_ACCEPT};
+private:
+    // clang-format off
+    static constexpr std::string_view allKeys[] = {
+        "LANGUAGE_ID",
+        "LANGUAGE_UI",
+        "RATE_TITLE",
+        "RATE_MSG",
+        "RATE_QUESTION",
+        "RATE_LATER",
+        "RATE_NO",
+        "CONSENT_TITLE",
+        "CONSENT_DESC",
+        "CONSENT_TOGGLE_AD",
+        "CONSENT_TOGGLE_PP",
+        "CONSENT_ACCEPT",
+    };
+    // clang-format on
+
+public:
+    static constexpr std::span<const std::string_view> AllKeys{allKeys};
 };
 
 } // namespace PorthavenFramework::Parlio

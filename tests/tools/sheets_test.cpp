@@ -2,7 +2,6 @@
 #include "platform/network/curl_http.h"
 #include "platform/platform.h"
 #include "tests/support/loopback_server.h"
-#include "tests/support/scoped_variable.h"
 #include "tests/support/source_root.h"
 #include "tests/support/stage_test.h"
 #include "tests/tools/tools_test.h"
@@ -238,29 +237,7 @@ TEST_F(SheetDownloads, NoTextLeavesTheAssetAndTheDownloaderAlone) {
     Logged.Clear();
 }
 
-/// Runs the command on a copy of the content, with settings and a cache of its own.
-class SheetImports : public ToolsTest {
-protected:
-    SheetImports() {
-        for (const char* part : {"assets", "sheets"}) {
-            fs::copy(SourceRoot() / "content" / part, Content.Path / part, fs::copy_options::recursive);
-        }
-    }
-
-    std::string Read(const fs::path& file) const {
-        return Platform::DiskFiles().Read(Content.Path / file).value_or("");
-    }
-    void Write(const fs::path& file, std::string_view text) const {
-        Platform::DiskFiles().Replace(Content.Path / file, text);
-    }
-    void SetSettings(std::string_view json) const {
-        Platform::DiskFiles().Replace(Home.Path / "config/orvane/settings.json", json);
-    }
-
-    TempFolder Home;
-    ScopedVariable Config{"XDG_CONFIG_HOME", (Home.Path / "config").string()};
-    ScopedVariable Cache{"XDG_CACHE_HOME", (Home.Path / "cache").string()};
-};
+using SheetImports = ShippedContentTest;
 
 TEST_F(SheetImports, EveryKindRewritesItsAssetAsItWas) {
     for (const Sheets::SheetKind& kind : Sheets::SheetKinds()) {
@@ -332,9 +309,10 @@ TEST_F(SheetImports, ASheetThatIsNoSheetFailsInEveryKindAndChangesNoByte) {
         return text;
     };
     const std::tuple<const char*, std::function<std::string(Lines)>, const char*, const char*> malformed[] = {
-        {"only the first row", [](Lines lines) { return lines[0] + '\n'; }, "1", "Sheet is empty"},
-        {"the first row and blank ones", [](Lines lines) { return lines[0] + "\n\n\r\n"; }, "1", "the sheet gives no"},
-        {"random bytes", [&](Lines) { return noise; }, "[0-9]+", ""},
+        {"only the first row", [](const Lines& lines) { return lines[0] + '\n'; }, "1", "Sheet is empty"},
+        {"the first row and blank ones", [](const Lines& lines) { return lines[0] + "\n\n\r\n"; }, "1",
+         "the sheet gives no"},
+        {"random bytes", [&](const Lines&) { return noise; }, "[0-9]+", ""},
         {"bytes that are not UTF-8",
          [&](Lines lines) {
              lines[2] += "\xE2\x28\xA1";

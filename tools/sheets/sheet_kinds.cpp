@@ -3,7 +3,10 @@
 #include "engine/core/host.h"
 #include "flow/data/persistent_data.h"
 #include "framework/save/save_system.h"
+#include "platform/desktop.h"
+#include "platform/network/curl_http.h"
 #include "platform/platform.h"
+#include "platform/storage/file_preferences.h"
 #include "tools/sheets/asset_text.h"
 #include "tools/sheets/collectibles_parsers.h"
 #include "tools/sheets/color_palette_parser.h"
@@ -20,9 +23,8 @@ namespace {
 using namespace Collectibles;
 using namespace Story;
 
-std::filesystem::path SheetFile(const SheetInfo& sheet) {
-    return Application::ContentRoot() / "sheets" / sheet.File;
-}
+/// Where the sheets' downloads are kept, for when the connection fails.
+constexpr std::string_view DOWNLOADS_FOLDER = "sheets";
 
 std::filesystem::path AssetFile(std::string_view asset) {
     return Application::ContentRoot() / "assets" / fmt::format("{0}.json", asset);
@@ -123,7 +125,7 @@ SheetText FetchSheet(const SheetInfo& sheet, const std::filesystem::path& file) 
         }
         return {std::move(*text), fmt::format("the download of {0}", sheet.File), true};
     }
-    const std::filesystem::path path = file.empty() ? SheetFile(sheet) : file;
+    const std::filesystem::path path = file.empty() ? SheetFile(sheet.File) : file;
     std::optional<std::string> text = Platform::DiskFiles().Read(path);
     if (!text) {
         throw std::runtime_error(fmt::format("there is no sheet {0}", path.string()));
@@ -147,7 +149,7 @@ std::string ImportSheet(const SheetKind& kind, const std::filesystem::path& file
         throw sheet.Downloaded ? error : error.In(sheet.Source);
     }
     if (sheet.Downloaded) {
-        Platform::DiskFiles().Replace(SheetFile(kind.Sheet), sheet.Text);
+        Platform::DiskFiles().Replace(SheetFile(kind.Sheet.File), sheet.Text);
         out << "Wrote sheets/" << kind.Sheet.File << '\n';
     }
     out << "Read " << sheet.Source << '\n';
@@ -155,23 +157,40 @@ std::string ImportSheet(const SheetKind& kind, const std::filesystem::path& file
 }
 
 std::optional<std::string> DownloadNow(const SheetInfo& sheet) {
-    using Clock = std::chrono::steady_clock;
     bool done = false;
     std::optional<std::string> text;
     const DownloaderRef downloader = BeginDownload(sheet, [&](const std::optional<std::string>& data) {
         text = data;
         done = true;
     });
-    for (Clock::time_point last = Clock::now(); !done && downloader;) {
+    StepUntil([&] { return done || !downloader; });
+    if (downloader) {
+        downloader->Owner().DestroyNow();
+    }
+    return text;
+}
+
+void StepUntil(const std::function<bool()>& done) {
+    using Clock = std::chrono::steady_clock;
+    for (Clock::time_point last = Clock::now(); !done();) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const Clock::time_point now = Clock::now();
         Engine::Host::Current().Step(std::chrono::duration<double>(now - last).count());
         last = now;
     }
-    if (downloader) {
-        downloader->Owner().DestroyNow();
+}
+
+void InstallSheetServices() {
+    Platform::Files::Install<Platform::DiskFiles>();
+    Platform::Settings::Install(Platform::ReadSettings(Platform::StandardFolder("XDG_CONFIG_HOME", ".config")));
+    Platform::Http::Install<Platform::CurlHttp>();
+    if (const Platform::Path cache = Platform::StandardFolder("XDG_CACHE_HOME", ".cache"); !cache.empty()) {
+        Platform::Preferences::Install<Platform::FilePreferences>(cache / DOWNLOADS_FOLDER);
     }
-    return text;
+}
+
+std::filesystem::path SheetFile(std::string_view file) {
+    return Application::ContentRoot() / "sheets" / file;
 }
 
 } // namespace Orvane::Sheets

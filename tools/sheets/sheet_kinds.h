@@ -43,5 +43,14 @@ std::string ImportSheet(const SheetKind& kind, const std::filesystem::path& file
 
 /// Waits for the download on this host's frames.
 std::optional<std::string> DownloadNow(const SheetInfo& sheet);
+/// Steps this host's frames, on the real clock, until `done` holds.
+void StepUntil(const std::function<bool()>& done);
+
+/// The services that the sheets' commands use: the disk, the settings that the game reads, the network, and
+/// preferences of their own that keep the last download.
+void InstallSheetServices();
+
+/// content/sheets/FILE.
+std::filesystem::path SheetFile(std::string_view file);
 
 } // namespace Orvane::Sheets
