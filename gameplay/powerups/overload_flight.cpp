@@ -2,6 +2,7 @@
 
 #include "framework/ui/kit.h"
 #include "gameplay/cells/node.h"
+#include "gameplay/mood/colored_object.h"
 
 #include <numbers>
 
@@ -70,25 +71,32 @@ OverloadFlight& BuildOverloadFlight(Object& root) {
         {.Width = TAIL_WIDTH, .Color = Theme::LAMP, .Softness = 0.7f, .Additive = true});
     tail.Lifetime = TAIL_TIME;
     tail.WidthCurve = {{0, 1}, {1, 0}};
-    flight.Embers = spark.Child("Embers").Add<ParticleSystem>({.StartColor = Theme::LAMP,
-                                                               .Rate = 45,
-                                                               .Lifetime = {0.3f, 0.7f},
-                                                               .Size = {10, 24},
-                                                               .Speed = {20, 90},
-                                                               .Gravity = {0, -160},
-                                                               .WorldSpace = true});
+    // The sparks are of the line's own light, in every mood.
+    flight.Embers = spark.Child("Embers")
+                        .Tagged(ColorTags::LIGHTS_ON_DARK)
+                        .With<ColoredParticles>()
+                        .Add<ParticleSystem>({.StartColor = Theme::LAMP,
+                                              .Rate = 45,
+                                              .Lifetime = {0.3f, 0.7f},
+                                              .Size = {10, 24},
+                                              .Speed = {20, 90},
+                                              .Gravity = {0, -160},
+                                              .WorldSpace = true});
     spark.Child("Halo").Add<Light>({.Color = Theme::LAMP, .Intensity = 0.7f, .OuterRadius = HALO_RADIUS});
     Kit::Picture(spark, "Core", Place::Centred(CORE_SIZE), Sprite::Circle(), Theme::LAMP_CORE);
 
-    flight.Burst = root.Child("Burst").Add<ParticleSystem>({.StartColor = Theme::LAMP,
-                                                            .Burst = 30,
-                                                            .Lifetime = {0.45f, BURST_TIME},
-                                                            .Size = {14, 26},
-                                                            .Speed = {220, 620},
-                                                            .Gravity = {0, -220},
-                                                            .Drag = 0.96f,
-                                                            .Stretch = 2.4f,
-                                                            .SizeOverLifetime = {{0, 1}, {1, 0.3f}},
-                                                            .PlayOnEnable = false});
+    flight.Burst = root.Child("Burst")
+                       .Tagged(ColorTags::LIGHTS_ON_DARK)
+                       .With<ColoredParticles>()
+                       .Add<ParticleSystem>({.StartColor = Theme::LAMP,
+                                             .Burst = 30,
+                                             .Lifetime = {0.45f, BURST_TIME},
+                                             .Size = {14, 26},
+                                             .Speed = {220, 620},
+                                             .Gravity = {0, -220},
+                                             .Drag = 0.96f,
+                                             .Stretch = 2.4f,
+                                             .SizeOverLifetime = {{0, 1}, {1, 0.3f}},
+                                             .PlayOnEnable = false});
     return flight;
 }

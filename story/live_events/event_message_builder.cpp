@@ -177,7 +177,7 @@ void BuildEventMessageScreen(Object& root) {
 
     Object& background = canvas.Child("Background", Place::Fill());
     view.background = background.Ensure<CanvasGroup>();
-    Kit::Sky(background);
+    view.Sky = Kit::Sky(background);
 
     Button& tapToClose = TapAnywhere(canvas, "Tap To Close", "EVENT_MESSAGE_TAP_CLOSE");
     tapToClose.OnClick.Add(&controller, &EventMessageUIController::OnDismissButtonClicked);
