@@ -1,5 +1,6 @@
 #include "gameplay/powerups/overload_flight.h"
 
+#include "framework/motion/trail_controller.h"
 #include "framework/ui/kit.h"
 #include "gameplay/cells/node.h"
 #include "gameplay/mood/colored_object.h"
@@ -52,6 +53,9 @@ void OverloadFlight::Update() {
 Routine OverloadFlight::Fly(Vec2 from) {
     for (float time = 0; time < FLIGHT_TIME; time += Clock::Delta()) {
         Spark->SetLocalPosition(FlightPoint(from, time / FLIGHT_TIME));
+        if (time >= APPROACH * FLIGHT_TIME && !std::exchange(m_WindingIn, true)) {
+            Tail->ChangeGradient();
+        }
         co_await NextFrame();
     }
     Spark->SetLocalPosition({0, 0});
@@ -71,6 +75,12 @@ OverloadFlight& BuildOverloadFlight(Object& root) {
         {.Width = TAIL_WIDTH, .Color = Theme::LAMP, .Softness = 0.7f, .Additive = true});
     tail.Lifetime = TAIL_TIME;
     tail.WidthCurve = {{0, 1}, {1, 0}};
+    // The tail burns white as the spark winds in on its cell.
+    auto& heat = tail.Owner().Add<TrailController>();
+    heat.From = Gradient::Between(Theme::LAMP, Theme::LAMP.WithAlpha(0));
+    heat.FromTo = Gradient::Between(Theme::LAMP_CORE, Theme::LAMP.WithAlpha(0));
+    heat.Duration = FLIGHT_TIME * (1 - APPROACH);
+    flight.Tail = heat;
     // The sparks are of the line's own light, in every mood.
     flight.Embers = spark.Child("Embers")
                         .Tagged(ColorTags::LIGHTS_ON_DARK)
