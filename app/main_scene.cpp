@@ -18,6 +18,8 @@
 #include "gameplay/input/input_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/mood_builders.h"
+#include "gameplay/mood/mood_controller.h"
+#include "gameplay/mood/mood_materials.h"
 #include "gameplay/powerups/power_ups_controller.h"
 #include "gameplay/scenery/backdrop.h"
 #include "levelgen/generator/worker.h"
@@ -39,6 +41,7 @@
 #include "story/collectibles/collectibles_model.h"
 #include "story/dialogue/dialogue_builder.h"
 #include "story/live_events/event_message_builder.h"
+#include "story/live_events/event_message_view.h"
 #include "story/live_events/live_event_controller.h"
 #include "story/live_events/live_event_image_downloader.h"
 #include "story/live_events/whisper_builder.h"
@@ -102,6 +105,19 @@ void BuildScreens(Object& root) {
     root.Child("Screens Manager").Add<ScreensManager>();
 }
 
+/// The live event's message opens over the board, so its sky goes on from the level's own.
+void TintLiveEventScreens(Object& root) {
+    LiveEventColorController& colors = *root.GetInChildren<LiveEventColorController>(Search::All);
+    const EventMessageUIView& message = *root.GetInChildren<EventMessageUIView>(Search::All);
+    colors.LiveEventColorData.push_back({.Name = "Event Message Sky",
+                                         .TopTag = std::string(ColorTags::BACKGROUND_DARK),
+                                         .BottomTag = std::string(ColorTags::STORY_BACKGROUND_LIGHT),
+                                         .Material = message.Sky->Material});
+    if (*MoodController::Initialized) {
+        colors.MoodChanged(MoodController::CurrentMood());
+    }
+}
+
 /// The playground's game manager switches no screens.
 class BoardOpener final : public Component {
     void Start() override { ScreensManager::Instance()->ShowScreen(ScreenType::Gameplay, true); }
@@ -112,8 +128,8 @@ class BoardOpener final : public Component {
 /// Built a part a frame, so that no frame of the load is long; the splash or the consent stays on screen meanwhile.
 void BuildMainScene(Object& root) {
     BuildManagers(root.Child("Managers"));
-    for (const Scenes::Builder& part :
-         {BuildPopUpsCanvas, BuildScreens, BuildPolaroidsScreen, BuildEventMessageScreen, BuildRatingScreen}) {
+    for (const Scenes::Builder& part : {BuildPopUpsCanvas, BuildScreens, BuildPolaroidsScreen, BuildEventMessageScreen,
+                                        TintLiveEventScreens, BuildRatingScreen}) {
         Scenes::BuildLater(root, part);
     }
     if (Application::IsDeveloper()) {

@@ -28,15 +28,6 @@ constexpr float NAVIGATOR_BUTTON = 72;
 constexpr Vec2 EVENT_KEYS{-80, BOTTOM_INSET.y};
 constexpr float EVENT_KEYS_APART = 120;
 
-/// Gives an image the material that is kept in the colours of the sky.
-class SkyShade final : public Component {
-    void Start() override {
-        if (const InGameUIColorController* colors = InGameUIColorController::Existing()) {
-            Owner().Get<Image>()->Material = colors->UnmaskedMaterial;
-        }
-    }
-};
-
 Image& Shade(Object& parent, std::string name, Vec2 edge, Sprite sprite) {
     return Kit::Picture(parent, std::move(name), Place::Band(edge, 0, SHADE_HEIGHT), std::move(sprite),
                         Color::WHITE.WithAlpha(0));

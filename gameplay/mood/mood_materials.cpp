@@ -48,6 +48,20 @@ void InGameUIColorController::OnMoodChanged(const Mood& mood) {
     }
 }
 
+void SkyShade::Start() {
+    if (const InGameUIColorController* colors = InGameUIColorController::Existing()) {
+        Owner().Get<Image>()->Material = Masked ? colors->MaskedMaterial : colors->UnmaskedMaterial;
+    }
+}
+
+void SkyFont::Start() {
+    if (const InGameUIColorController* colors = InGameUIColorController::Existing(); colors && colors->Font) {
+        Text& text = *Owner().Get<Text>();
+        text.Style.Font = colors->Font;
+        text.Color = Color::WHITE;
+    }
+}
+
 void LiveEventColorController::OnEnable() {
     Listen(MoodController::OnMoodChanged, &LiveEventColorController::MoodChanged);
     MoodChanged(MoodController::CurrentMood());

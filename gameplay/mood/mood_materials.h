@@ -35,6 +35,22 @@ private:
     void OnEnable() override;
 };
 
+/// Gives the image on its object one of the gameplay screen's two gradient materials, so that it wears the sky's
+/// colours as the mood changes.
+class SkyShade final : public Component {
+public:
+    /// The second material, for a detail that sits on top of what the first one paints.
+    bool Masked = false;
+
+private:
+    void Start() override;
+};
+
+/// Gives the text on its object the gameplay screen's font, whose face takes the sky's darkest colour.
+class SkyFont final : public Component {
+    void Start() override;
+};
+
 struct LiveEventColorData {
     std::string Name;
     std::string TopTag;

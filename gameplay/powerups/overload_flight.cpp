@@ -1,7 +1,9 @@
 #include "gameplay/powerups/overload_flight.h"
 
+#include "framework/motion/trail_controller.h"
 #include "framework/ui/kit.h"
 #include "gameplay/cells/node.h"
+#include "gameplay/mood/colored_object.h"
 
 #include <numbers>
 
@@ -51,6 +53,9 @@ void OverloadFlight::Update() {
 Routine OverloadFlight::Fly(Vec2 from) {
     for (float time = 0; time < FLIGHT_TIME; time += Clock::Delta()) {
         Spark->SetLocalPosition(FlightPoint(from, time / FLIGHT_TIME));
+        if (time >= APPROACH * FLIGHT_TIME && !std::exchange(m_WindingIn, true)) {
+            Tail->ChangeGradient();
+        }
         co_await NextFrame();
     }
     Spark->SetLocalPosition({0, 0});
@@ -70,25 +75,38 @@ OverloadFlight& BuildOverloadFlight(Object& root) {
         {.Width = TAIL_WIDTH, .Color = Theme::LAMP, .Softness = 0.7f, .Additive = true});
     tail.Lifetime = TAIL_TIME;
     tail.WidthCurve = {{0, 1}, {1, 0}};
-    flight.Embers = spark.Child("Embers").Add<ParticleSystem>({.StartColor = Theme::LAMP,
-                                                               .Rate = 45,
-                                                               .Lifetime = {0.3f, 0.7f},
-                                                               .Size = {10, 24},
-                                                               .Speed = {20, 90},
-                                                               .Gravity = {0, -160},
-                                                               .WorldSpace = true});
+    // The tail burns white as the spark winds in on its cell.
+    auto& heat = tail.Owner().Add<TrailController>();
+    heat.From = Gradient::Between(Theme::LAMP, Theme::LAMP.WithAlpha(0));
+    heat.FromTo = Gradient::Between(Theme::LAMP_CORE, Theme::LAMP.WithAlpha(0));
+    heat.Duration = FLIGHT_TIME * (1 - APPROACH);
+    flight.Tail = heat;
+    // The sparks are of the line's own light, in every mood.
+    flight.Embers = spark.Child("Embers")
+                        .Tagged(ColorTags::LIGHTS_ON_DARK)
+                        .With<ColoredParticles>()
+                        .Add<ParticleSystem>({.StartColor = Theme::LAMP,
+                                              .Rate = 45,
+                                              .Lifetime = {0.3f, 0.7f},
+                                              .Size = {10, 24},
+                                              .Speed = {20, 90},
+                                              .Gravity = {0, -160},
+                                              .WorldSpace = true});
     spark.Child("Halo").Add<Light>({.Color = Theme::LAMP, .Intensity = 0.7f, .OuterRadius = HALO_RADIUS});
     Kit::Picture(spark, "Core", Place::Centred(CORE_SIZE), Sprite::Circle(), Theme::LAMP_CORE);
 
-    flight.Burst = root.Child("Burst").Add<ParticleSystem>({.StartColor = Theme::LAMP,
-                                                            .Burst = 30,
-                                                            .Lifetime = {0.45f, BURST_TIME},
-                                                            .Size = {14, 26},
-                                                            .Speed = {220, 620},
-                                                            .Gravity = {0, -220},
-                                                            .Drag = 0.96f,
-                                                            .Stretch = 2.4f,
-                                                            .SizeOverLifetime = {{0, 1}, {1, 0.3f}},
-                                                            .PlayOnEnable = false});
+    flight.Burst = root.Child("Burst")
+                       .Tagged(ColorTags::LIGHTS_ON_DARK)
+                       .With<ColoredParticles>()
+                       .Add<ParticleSystem>({.StartColor = Theme::LAMP,
+                                             .Burst = 30,
+                                             .Lifetime = {0.45f, BURST_TIME},
+                                             .Size = {14, 26},
+                                             .Speed = {220, 620},
+                                             .Gravity = {0, -220},
+                                             .Drag = 0.96f,
+                                             .Stretch = 2.4f,
+                                             .SizeOverLifetime = {{0, 1}, {1, 0.3f}},
+                                             .PlayOnEnable = false});
     return flight;
 }

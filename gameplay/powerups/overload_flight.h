@@ -4,6 +4,8 @@
 
 #include "engine/engine.h"
 
+class TrailController;
+
 class OverloadFlight final : public Component {
 public:
     /// `source` may be on any canvas; `cell` is on the board with the flight.
@@ -12,12 +14,14 @@ public:
     Ref<Object> Spark;
     Ref<ParticleSystem> Embers;
     Ref<ParticleSystem> Burst;
+    Ref<TrailController> Tail;
 
 private:
     void Update() override;
     Routine Fly(Vec2 from);
 
     Ref<Object> m_Cell;
+    bool m_WindingIn = false;
 };
 
 OverloadFlight& BuildOverloadFlight(Object& root);

@@ -2,6 +2,7 @@
 
 #include "framework/ui/kit.h"
 #include "gameplay/effects/effects_layer.h"
+#include "gameplay/mood/mood_materials.h"
 #include "gameplay/powerups/compass_power_up.h"
 #include "gameplay/powerups/overload_flight.h"
 #include "gameplay/powerups/overload_power_up.h"
@@ -14,6 +15,7 @@ const LevelID FIRST_OFFERED{"0", 1};
 constexpr float DIAMETER = 128;
 constexpr Vec2 DISC{DIAMETER, DIAMETER};
 constexpr float DIM_ICON_ALPHA = 0.35f;
+constexpr float DISC_ALPHA = 0.3f;
 
 constexpr Vec2 BADGE_OFFSET{48, 48};
 constexpr Vec2 BADGE_SIZE{50, 50};
@@ -83,6 +85,7 @@ void BuildOverlays(PowerUp& powerUp, Object& face, const Image& icon) {
     Object& disabled = BuildOverlay(face, "Disabled", Theme::INK_SOFT);
     Object& enabled = Lit(BuildOverlay(face, "Enabled", Theme::LAMP), icon);
     powerUp.Text = Kit::Label(face, "Count", inBadge, {}, COUNT, Theme::INK_ON_LAMP);
+    powerUp.Text->Owner().Add<SkyFont>();
 
     // Last, so that its badge covers the count.
     Object& ad = Lit(BuildOverlay(face, "Ad", Theme::FIREFLY), icon);
@@ -112,6 +115,10 @@ template <class T>
 T& BuildPowerUp(Object& parent, std::string name, Vec2 offset, Sprite sprite, float spin) {
     Button& button = Kit::RoundButton(parent, std::move(name), Anchor::CENTRE, offset, std::move(sprite), DIAMETER);
     Image& icon = *button.Face->Find("Icon")->Get<Image>();
+    // The disc is a window onto the sky, dimmed to glass.
+    Object& disc = *button.Face->Find("Fill");
+    disc.Get<Image>()->Color = Color::WHITE.WithAlpha(DISC_ALPHA);
+    disc.Add<SkyShade>().Masked = true;
     T& powerUp = button.Owner().Add<T>();
     powerUp.UnlockPackageID = FIRST_OFFERED.Pack;
     powerUp.UnlockLevelID = FIRST_OFFERED.Number;

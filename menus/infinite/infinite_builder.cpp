@@ -1,9 +1,11 @@
 #include "menus/infinite/infinite_builder.h"
 
 #include "framework/ui/controls.h"
+#include "gameplay/mood/color_tags.h"
 #include "gameplay/mood/mood_controller.h"
 #include "gameplay/scenery/still_scenery.h"
 #include "menus/infinite/infinite_screen.h"
+#include "menus/infinite/infinite_screen_color_controller.h"
 #include "story/live_events/whispers_count_button.h"
 
 namespace {
@@ -24,10 +26,26 @@ constexpr float LIT_WINDOWS = 0.7f;
 constexpr Vec2 EVENT_OFFSET{0, -1440};
 constexpr Vec2 EVENT_SIZE{840, 220};
 constexpr Vec2 SYNOPSIS_ICON{72, 72};
+/// The tab stands in the observatory's aurora, whose quiet text colour its own quiet words come to wear.
+constexpr std::string_view SCENERY_LOCATION = "Observatory";
+constexpr std::string_view SCENERY_MOOD = "Aurora";
 
 const Place TITLE_PLACE = Place::Band(Anchor::TOP, TITLE_Y, TITLE_HEIGHT, SIDE);
 const Place WORDS_PLACE = Place::Band(Anchor::TOP, WORDS_Y, WORDS_HEIGHT, SIDE);
 const Place DISC_PLACE = Place::At(Anchor::TOP, DISC_OFFSET, DISC_SIZE);
+
+void TintFromTheTabsMood(Text& words, Object& tab) {
+    auto* colors = tab.Root().GetInChildren<InfiniteScreenColorController>(Search::All);
+    if (!colors) {
+        return;
+    }
+    words.Material = Material::Make();
+    words.Material->SetColor(Material::FACE_COLOR, Theme::INK_SOFT);
+    colors->TextMaterial = words.Material;
+    colors->TextKey = ColorTags::STORY_UI;
+    colors->OverrideLocation = SCENERY_LOCATION;
+    colors->OverrideMood = SCENERY_MOOD;
+}
 
 InfiniteLevelButton& BuildPlayButton(Object& parent) {
     Button& button = Kit::BareButton(parent, "Play Infinite", DISC_PLACE);
@@ -75,9 +93,12 @@ void BuildInfiniteScreen(Object& tab) {
     if (auto* controller = tab.Root().GetInChildren<InfiniteScreenController>(Search::All)) {
         controller->_InfiniteScreen = screen;
     }
+    if (auto* colors = tab.Root().GetInChildren<InfiniteScreenColorController>(Search::All)) {
+        colors->_InfiniteScreen = screen;
+    }
     screen.tabType = TabType::Infinite;
     screen.CanvasGroup = tab.Ensure<CanvasGroup>();
-    if (const Mood* mood = MoodController::GetMood("Observatory", "Aurora")) {
+    if (const Mood* mood = MoodController::GetMood(SCENERY_LOCATION, SCENERY_MOOD)) {
         BuildStillScenery(tab, "observatory_crag", *mood).LightWindows(LIT_WINDOWS);
     }
     Kit::LocalizedLabel(tab, "Heading", Place::Band(Anchor::TOP, HEADING_Y, HEADING_HEIGHT, SIDE), "INFINITE_HEADING",
@@ -85,7 +106,8 @@ void BuildInfiniteScreen(Object& tab) {
 
     Object& open = tab.Child("Open", Place::Fill());
     screen.LevelNumber = Kit::WordsLabel(open, "Title", TITLE_PLACE, Theme::DISPLAY);
-    Kit::LocalizedLabel(open, "Words", WORDS_PLACE, "INFINITE_WORDS", Theme::BODY, Theme::INK_SOFT);
+    Text& words = Kit::LocalizedLabel(open, "Words", WORDS_PLACE, "INFINITE_WORDS", Theme::BODY, Color::WHITE).Plain();
+    TintFromTheTabsMood(words, tab);
     screen.InfiniteLevelButton = BuildPlayButton(open);
     screen.LockedElements = {open};
     screen.LockOverlay = BuildLock(tab);

@@ -1,5 +1,6 @@
 #include "menus/results/results_builder.h"
 
+#include "framework/motion/delayed_animator.h"
 #include "framework/ui/controls.h"
 #include "gameplay/control/gameplay_controller.h"
 #include "gameplay/hud/in_game_ui.h"
@@ -33,6 +34,9 @@ constexpr Vec2 TITLE_SIZE{900, 150};
 constexpr Vec2 TITLE_GLIDE{0, -60};
 const TextStyle TITLE{.Size = 108, .Weight = FontWeight::Bold, .Wrap = false, .AutoSize = true};
 constexpr Vec2 HINT_SIZE{640, 80};
+/// How long the result stands before its hint begins to breathe, and how much it swells.
+constexpr float HINT_PATIENCE = 4;
+constexpr float HINT_BREATH = 0.05f;
 
 constexpr float SLOT_Y = 310;
 constexpr float SLOT_PITCH = 230;
@@ -124,7 +128,13 @@ void BuildFrame(EndLevelScreen& screen, Sprite icon, float iconSize, float appea
     screen.ProceedBtn = root.Child("Proceed", Place::Fill()).Add<Button>();
     screen.TapToProceedLabel = root.Child("Hint", Place::At(Anchor::BOTTOM, {0, INSET.y}, HINT_SIZE));
     screen.TapToProceedLabel->Add<CanvasGroup>().Alpha = 0;
-    Kit::LocalizedLabel(*screen.TapToProceedLabel, "Words", Place::Fill(), "TAP_PROCEED", Theme::LABEL);
+    Object& words =
+        Kit::LocalizedLabel(*screen.TapToProceedLabel, "Words", Place::Fill(), "TAP_PROCEED", Theme::LABEL).Owner();
+    // A player who lingers over the result is reminded, gently, that a tap goes on.
+    Animator& reminder = words.Add<Animator>();
+    reminder.AddState("Breathe", Stock::Breathe(words, HINT_BREATH));
+    reminder.SetEnabled(false);
+    words.Add<DelayedAnimator>(HINT_PATIENCE);
     screen.HomeBtn = Kit::RoundButton(root, "Result Home", Anchor::TOP_LEFT, {INSET.x, -INSET.y}, "icons/home");
     screen.RestartBtn = Kit::RoundButton(root, "Restart", Anchor::BOTTOM_LEFT, INSET, "icons/restart");
 

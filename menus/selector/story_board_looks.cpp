@@ -158,11 +158,11 @@ StoryBoardText& BuildText(Object& card, const StoryLook& look, const LevelSelect
     TextStyle title = Theme::DISPLAY;
     title.Size = 112;
     Kit::LocalizedLabel(column, "Caption", line(CAPTION_Y, 60), code("CAPTION"), Theme::CAPTION, PARCHMENT);
-    Kit::LocalizedLabel(column, "Title", line(TITLE_Y, 160), code("TITLE"), title);
+    Kit::LocalizedLabel(column, "StoryTitle", line(TITLE_Y, 160), code("TITLE"), title);
 
     auto& text = root.Add<StoryBoardText>();
     text.Animator = root.Add<Animator>();
-    text.StageText = Kit::WordsLabel(column, "Stage", line(STAGE_Y, 70), Theme::BODY, PARCHMENT);
+    text.StageText = Kit::WordsLabel(column, "Stage Text", line(STAGE_Y, 70), Theme::BODY, PARCHMENT);
     text.EndingText = Kit::LocalizedLabel(column, "Ending", line(ENDING_Y, 220), code("ENDING"), Theme::BODY)
                           .Owner()
                           .Add<WrittableText>();

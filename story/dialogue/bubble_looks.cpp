@@ -1,8 +1,10 @@
 #include "story/dialogue/bubble_looks.h"
 
+#include "framework/buttons/toggle_button.h"
 #include "framework/sound/player.h"
 #include "framework/ui/kit.h"
 #include "gameplay/audio/dialogue_sound_controller.h"
+#include "story/dialogue/murmur_switch.h"
 
 using namespace Orvane::Story;
 
@@ -29,6 +31,10 @@ constexpr float WORDS_TOP = NAME_TOP + NAME_HEIGHT;
 constexpr float BOTTOM_PADDING = 34;
 constexpr float PORTRAIT_SIZE = 184;
 constexpr Vec2 PORTRAIT_OFFSET{-34, -52};
+constexpr float MURMUR_DISC = 58;
+constexpr float MURMUR_ICON = 34;
+/// The switch sits on the portrait's lower rim.
+constexpr Vec2 MURMUR_OFFSET{0, -40};
 
 constexpr float NARRATOR_WIDTH = 820;
 constexpr Vec2 NARRATOR_MARGINS{80, 36};
@@ -80,6 +86,21 @@ DialogueCharacter& BuildPortrait(Object& body) {
     return character;
 }
 
+MurmurSwitch& BuildMurmurSwitch(Object& portrait) {
+    Object& root = portrait.Child("Murmur Switch", Place::At(Anchor::BOTTOM, MURMUR_OFFSET, Vec2(Theme::TOUCH_TARGET)))
+                       .With<HitArea>();
+    auto& murmur = root.Add<MurmurSwitch>();
+    murmur.Toggle = root.Add<Engine::Toggle>();
+    murmur.Action = root.Add<ToggleAction>();
+    const Place disc = Place::Centred(Vec2(MURMUR_DISC));
+    Kit::Picture(root, "Fill", disc, Sprite::Circle(), Theme::PANEL);
+    Kit::Picture(root, "Edge", disc, Sprite::Circle(Theme::OUTLINE), Theme::GLASS_EDGE);
+    const Place icon = Place::Centred(Vec2(MURMUR_ICON));
+    murmur.Toggle->Mark = Kit::Picture(root, "Sounding", icon, "icons/sound", Theme::INK).Owner();
+    murmur.Hushed = Kit::Picture(root, "Hushed", icon, "icons/sound_off", Theme::INK_SOFT).Owner().Inactive();
+    return murmur;
+}
+
 /// Puts the portrait and the name on one side, and shifts the box to the other.
 void TakeSide(CharacterView& view, Object& body, bool right) {
     const float side = right ? -1 : 1;
@@ -106,6 +127,7 @@ DialogueView& BuildCharacterView(Object& root) {
                                          Place::Pinned(Anchor::TOP, {0, 0}, {width, NAME_HEIGHT}), NAME);
     view.CurrentDialogueText = AddWords(body, "Words", Place::Pinned(Anchor::TOP, {0, 0}, {width, NAME_HEIGHT}), WORDS);
     view.DialogueCharacter = BuildPortrait(body);
+    view.MurmurSwitch = BuildMurmurSwitch(view.DialogueCharacter->Owner());
 
     Stock::Motion entrance = Stock::Fade(body, POP_TIME);
     entrance.In.FromTo(Prop::Scale(view.DialogueCharacter->Owner()), 0.5f, 1, Ease::OutBack);

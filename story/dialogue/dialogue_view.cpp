@@ -2,6 +2,7 @@
 
 #include "flow/data/persistent_data.h"
 #include "framework/sound/audio_manager.h"
+#include "story/dialogue/murmur_switch.h"
 #include "story/model/story_data.h"
 
 namespace Orvane::Story {
@@ -119,6 +120,7 @@ void DialogueView::Hide() {
 void CharacterView::SetupView(const Orvane::Story::Dialogue& dialogue, int index, bool preview) {
     DialogueView::SetupView(dialogue, index, preview);
     DialogueBox->ResetBox();
+    MurmurSwitch->SetSpeaker(dialogue.Character);
     // Of several who speak together, as the last line of the level before may have them, the last stands for all.
     const Character* speaker = PersistentData::StoryData()->GetCharacter(dialogue.SplitBySpeaker().back().Character);
     if (!speaker) {

@@ -69,10 +69,13 @@ private:
 
 class NarratorView final : public DialogueView {};
 
+class MurmurSwitch;
+
 class CharacterView final : public DialogueView {
 public:
     Ref<DialogueText> CurrentCharacterText;
     Ref<Orvane::Story::DialogueCharacter> DialogueCharacter;
+    Ref<Orvane::Story::MurmurSwitch> MurmurSwitch;
 
     void SetupView(const Orvane::Story::Dialogue& dialogue, int index, bool preview) override;
 

@@ -9,6 +9,8 @@ using Orvane::LiveEvents::EventMessageUIController;
 
 constexpr float PANEL_WIDTH = 960;
 constexpr float COLUMN_WIDTH = 840;
+/// The name by which the text component knows an excerpt's words.
+constexpr std::string_view EXCERPT_WORDS = "EventMessageUIExcerptText(Clone)";
 constexpr Margins PANEL_PADDING{.Bottom = 96, .Top = 96};
 constexpr float PANEL_SPACING = 30;
 constexpr float LINE_SPACING = 26;
@@ -144,10 +146,14 @@ void BuildAnimator(EventMessageUIView& view) {
 
 } // namespace
 
+/// The words and their bar are apart, so that a right-to-left twin of the words can stand in for them while the bar
+/// stays: the text component hides the words' own object in Arabic, by its name.
 EventMessageExcerpt& BuildEventMessageExcerpt(Object& root) {
     root.SetPlacement(Place::Centred({COLUMN_WIDTH, 0}));
+    root.With<StackLayout>().With<SizeFitter>();
     auto& excerpt = root.Add<EventMessageExcerpt>();
-    excerpt.Label = Kit::Localize(root.With<Text>({.Style = LINE_STYLE, .Color = Theme::INK}).With<SizeFitter>());
+    Object& words = root.Child(std::string(EXCERPT_WORDS), Place::Centred({COLUMN_WIDTH, 0}));
+    excerpt.Label = Kit::Localize(words.With<Text>({.Style = LINE_STYLE, .Color = Theme::INK}).With<SizeFitter>());
     excerpt.censorParent = root.Child("censorParent").With<IgnoreLayout>().Inactive();
     excerpt.Bar = Kit::Picture(*excerpt.censorParent, "Bar", Place::Centred({0, 0}), {}, BAR_FILL);
     excerpt.BarEdge = Kit::Picture(excerpt.Bar->Owner(), "Edge", Place::Fill(), {}, BAR_EDGE);
@@ -171,7 +177,7 @@ void BuildEventMessageScreen(Object& root) {
 
     Object& background = canvas.Child("Background", Place::Fill());
     view.background = background.Ensure<CanvasGroup>();
-    Kit::Sky(background);
+    view.Sky = Kit::Sky(background);
 
     Button& tapToClose = TapAnywhere(canvas, "Tap To Close", "EVENT_MESSAGE_TAP_CLOSE");
     tapToClose.OnClick.Add(&controller, &EventMessageUIController::OnDismissButtonClicked);

@@ -38,8 +38,7 @@ void Log(std::string_view message) {
 
 } // namespace
 
-EventMessageUIModel::EventMessageUIModel()
-    : ExcerptTemplate{"UI/EventMessageUI/EventMessageUIExcerptText", BuildEventMessageExcerpt} {}
+EventMessageUIModel::EventMessageUIModel() : ExcerptTemplate{"Excerpt", BuildEventMessageExcerpt} {}
 
 int EventMessageUIModel::ExcerptCount() const {
     return static_cast<int>(LiveEventConfigs().Excerpts().size());

@@ -54,6 +54,8 @@ public:
     /// Holds the panel; it is kept within the room between the controls.
     Ref<Object> middle;
     Ref<Engine::CanvasGroup> background;
+    /// The gradient behind the screen, for whatever keeps it in the mood's colours.
+    Ref<Image> Sky;
     Ref<Engine::CanvasGroup> CanvasGroup;
     /// A line that says what became of a picture, and the box that holds it.
     Ref<PHTextMesh> Notice;

@@ -1,5 +1,6 @@
 #include "story/live_events/whisper_builder.h"
 
+#include "framework/motion/polar_tween.h"
 #include "framework/ui/controls.h"
 #include "gameplay/effects/effects_layer.h"
 #include "story/live_events/excerpt_controller.h"
@@ -27,6 +28,9 @@ constexpr Vec2 HEAD_OFFSET{-48, 0};
 constexpr Vec2 HALO_SIZE{200, 200};
 constexpr Vec2 TOUCH_SIZE{170, 170};
 constexpr Vec2 SHEDDING_SIZE{36, 36};
+constexpr float CURL_RADIUS = 30;
+constexpr int CURL_PETALS = 2;
+constexpr float CURL_TIME = 2.6f;
 
 constexpr float WAKE_TIME = 0.6f;
 constexpr float WAKE_SCALE = 0.55f;
@@ -75,17 +79,26 @@ std::vector<Curve> Heights() {
     };
 }
 
+/// The sparks are shed from a point that loops about the wisp, so that they leave it in curls.
 ParticleSystem& BuildShedding(Object& figure) {
-    return figure.Child("Shedding", Place::Centred(SHEDDING_SIZE))
-        .Add<ParticleSystem>({.StartColor = SPARKS,
-                              .Rate = 16,
-                              .Lifetime = {0.7f, 1.3f},
-                              .Size = {9, 22},
-                              .Speed = {4, 22},
-                              .Wander = 10,
-                              .SizeOverLifetime = {{0, 1}, {1, 0.3f}},
-                              .WorldSpace = true,
-                              .PlayOnEnable = false});
+    Object& shedding = figure.Child("Shedding", Place::Centred(SHEDDING_SIZE));
+    auto& curl = shedding.Add<PolarTween>();
+    curl.TweenRadius = 0;
+    curl.EaseIn = true;
+    curl.EaseInTime = WAKE_TIME;
+    curl.MaxRadius = CURL_RADIUS;
+    curl.N = CURL_PETALS;
+    curl.TweenTime = CURL_TIME;
+    curl.SequenceList = {{0, 360}};
+    return shedding.Add<ParticleSystem>({.StartColor = SPARKS,
+                                         .Rate = 16,
+                                         .Lifetime = {0.7f, 1.3f},
+                                         .Size = {9, 22},
+                                         .Speed = {4, 22},
+                                         .Wander = 10,
+                                         .SizeOverLifetime = {{0, 1}, {1, 0.3f}},
+                                         .WorldSpace = true,
+                                         .PlayOnEnable = false});
 }
 
 ParticleSystem& BuildBurst(Object& figure) {

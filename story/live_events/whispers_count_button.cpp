@@ -147,7 +147,9 @@ WhispersCountButton& BuildWhispersCountButton(Object& parent, const Place& place
         return Kit::Dress<MessageCompleteBTN>(pill, Kit::Starts::Hidden);
     };
     widget.NewFragmentBTN = small("New Fragment", "EVENT_NEW_FRAGMENT");
+    // The text component keeps the words of the lit button for a whole message black.
     widget.MessageCompleteBTN = small("Message Complete", "EVENT_MESSAGE_COMPLETE");
+    widget.MessageCompleteBTN->Owner().GetInChildren<Text>(Search::All)->Owner().Name = "Text_Completed";
     return widget;
 }
 

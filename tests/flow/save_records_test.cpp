@@ -38,6 +38,15 @@ const MergeCase MERGE_CASES[] = {
      R"({"CurrentPolaroid": 1, "PolaroidsData": [{"CurrentElement": 1, "ElementsData": [{"CollectedFireflies": 4}]}, {}]})",
      R"({"CurrentPolaroid": 1, "PolaroidsData": [
          {"CurrentElement": 1, "State": 1, "ElementsData": [{"CurrentState": 3, "CollectedFireflies": 4}, {}]}, {}]})"},
+    // Where the device's own counts are the larger, each keeps its own; the list grows to the longer one.
+    {"CollectiblesSave",
+     R"({"CurrentPolaroid": 2, "PolaroidsData": [{"CurrentElement": 2, "State": 2,
+         "ElementsData": [{"CurrentState": 3, "CollectedFireflies": 9}, {"CurrentState": 2, "CollectedFireflies": 5}]}]})",
+     R"({"CurrentPolaroid": 1, "PolaroidsData": [{"CurrentElement": 1, "State": 1,
+         "ElementsData": [{"CurrentState": 1, "CollectedFireflies": 4}]}, {"State": 1}]})",
+     R"({"CurrentPolaroid": 2, "PolaroidsData": [{"CurrentElement": 2, "State": 2,
+         "ElementsData": [{"CurrentState": 3, "CollectedFireflies": 9}, {"CurrentState": 2, "CollectedFireflies": 5}]},
+         {"State": 1}]})"},
     {"PowerUpsSaveData", R"({"PowerUpsData": [{"PowerUpType": 1, "Inventory": 3}, {"Inventory": 2}]})",
      R"({"PowerUpsData": [{"PowerUpType": 1, "Inventory": 0}]})",
      R"({"PowerUpsData": [{"PowerUpType": 1, "Inventory": 0}, {"Inventory": 2}]})"},

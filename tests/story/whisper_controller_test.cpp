@@ -113,6 +113,21 @@ TEST_F(WhisperControllerTest, AWhisperThatGetsAwayIsFollowedByAnotherUpToTheLeve
     EXPECT_EQ(Collected, 0);
 }
 
+TEST_F(WhisperControllerTest, ItsSparksAreShedFromAPointThatCurlsAboutIt) {
+    PlayInfinite();
+    const Object& shedding = *NextWhisper().Owner().Find("Shedding");
+    float farthest = 0;
+    std::set<std::pair<int, int>> visited;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        const Vec2 at = shedding.LocalPosition();
+        farthest = std::max(farthest, glm::length(at));
+        visited.insert({static_cast<int>(at.x), static_cast<int>(at.y)});
+    }
+    EXPECT_GT(farthest, 10);
+    EXPECT_GT(visited.size(), 20u);
+}
+
 TEST_F(WhisperControllerTest, ATapSendsTheWhisperToTheBoxWhichShowsAnExcerptNotYetFound) {
     Record().Title = TITLE;
     Record().ExcerptsCollected = {0, 2};

@@ -1,3 +1,5 @@
+#include "story/live_events/event_message_builder.h"
+#include "story/live_events/event_message_view.h"
 #include "story/live_events/excerpt_controller.h"
 #include "story/live_events/whisper_builder.h"
 #include "tests/framework/localization/localized_test.h"
@@ -45,3 +47,19 @@ TEST_F(WhisperExcerptTest, ArabicIsSetInItsOwnFontFromRightToLeft) {
 }
 
 } // namespace
+
+TEST_F(WhisperExcerptTest, AHiddenLineOfTheMessageKeepsItsBarInEveryDirectionOfWriting) {
+    for (const char* language : {"en", "ar"}) {
+        Speak(language);
+        EventMessageExcerpt& line = Build([](Object& root) -> EventMessageExcerpt& {
+            return Instantiate("Excerpt", root, BuildEventMessageExcerpt);
+        });
+        Step();
+        line.Label->SetText("ضوء لا يُدّخر");
+        line.Censor(false);
+        Step();
+        EXPECT_TRUE(line.censorParent->ActiveInHierarchy()) << language;
+        EXPECT_TRUE(line.Label->GetMaskableGraphic().IsActiveAndEnabled()) << language;
+        EXPECT_EQ(line.Label->GetMaskableGraphic().Color.a, 0) << language;
+    }
+}

@@ -1,4 +1,7 @@
+#include "framework/motion/trail_controller.h"
+#include "framework/ui/theme.h"
 #include "gameplay/grid/grid_manager.h"
+#include "gameplay/mood/color_tags.h"
 #include "gameplay/mood/mood_controller.h"
 #include "gameplay/powerups/compass_controller.h"
 #include "gameplay/powerups/overload_flight.h"
@@ -74,6 +77,24 @@ TEST_F(PowerUpsTest, AnOverloadTakesHalfTheCellsUnsatisfiedFirstAndOpensTheEnd) 
     Player.Solve();
     EXPECT_EQ(result.OverloadUsed, 1);
     EXPECT_EQ(result.CompassUsed, 0);
+}
+
+TEST_F(PowerUpsTest, TheOverloadsSparkTakesTheLinesLightAndBurnsWhiteAsItWindsIn) {
+    PlayDrawn(R"(
+        board  0   1   2   3   4
+            0  S   -   -   -   E
+        solution R4)");
+    Player.PlaySolution(1);
+    Tap(ButtonOf(Overload).Owner());
+    ASSERT_TRUE(WaitUntil([] { return Scenes::Find<OverloadFlight>() != nullptr; }, 1));
+    OverloadFlight& flight = *Scenes::Find<OverloadFlight>();
+    const Color line = *MoodController::CurrentMood().Color(ColorTags::LIGHTS_ON_DARK);
+    EXPECT_EQ(flight.Embers->Settings.StartColor, line);
+    EXPECT_EQ(flight.Burst->Settings.StartColor, line);
+    const TrailRenderer& tail = *flight.Tail->Owner().Get<TrailRenderer>();
+    EXPECT_EQ(tail.StartColor(), Theme::LAMP);
+    Wait(Node::OVERLOAD_IMPACT_DELAY * 0.97);
+    EXPECT_GT(tail.StartColor().b, Theme::LAMP.b + 0.1f);
 }
 
 TEST_F(PowerUpsTest, AnOverloadIsNeverSpentOnNothing) {
