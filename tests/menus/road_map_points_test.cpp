@@ -1,5 +1,6 @@
 #include "flow/game/game_manager.h"
 #include "flow/progress/level_packs_model.h"
+#include "menus/selector/level_selector_color_controller.h"
 #include "menus/selector/road_map.h"
 #include "menus/selector/road_map_points.h"
 #include "tests/player/dialogue_reader.h"
@@ -74,6 +75,53 @@ TEST_F(RoadMapPointsTest, WonLevelsAreLitWithTheirFirefliesAndAReplayLeavesSelec
         Back();
         Wait(3);
     }
+}
+
+} // namespace
+
+namespace {
+
+using StoryColoursTest = RoadMapPointsTest;
+
+TEST_F(StoryColoursTest, PagingToAStoryBlendsItsCardsMapsAndBarAndALevelStartThemesOnlyTheCards) {
+    LevelSelectorColorController& colors = *LevelSelectorColorController::Instance();
+    std::vector<std::string> heard;
+    colors.OnColorChanged.Add([&](const StoryColors& set) { heard.push_back(set.StoryID); });
+    GameManager::Instance()->LoadLevelSelector({"0", 3});
+    Wait(1);
+    const auto gradientOf = [&](std::string_view story, std::string_view key) {
+        return *colors.GetStoryColors(story)->GetColorGradient(key);
+    };
+    const auto expectWears = [&](std::string_view story, std::string_view why) {
+        const ColorGradient card = gradientOf(story, LevelSelectorColorController::STORY_BOARD_KEY);
+        EXPECT_EQ(colors.StoryBoard->GetColor(ColorGradient::TOP), card.TopColor) << why;
+        EXPECT_EQ(colors.StoryBoard->GetColor(ColorGradient::BOTTOM), card.BottomColor) << why;
+        EXPECT_EQ(colors.FontAsset->GetColor(Material::FACE_COLOR), card.BottomColor) << why;
+    };
+    Wait(LevelSelectorColorController::ColorLerpTime);
+    expectWears("0", "the first story");
+
+    colors.OnStoryShown("1");
+    Wait(LevelSelectorColorController::ColorLerpTime / 2);
+    EXPECT_NE(colors.StoryBoard->GetColor(ColorGradient::TOP),
+              gradientOf("1", LevelSelectorColorController::STORY_BOARD_KEY).TopColor)
+        << "half way, the blend is still on its way";
+    Wait(LevelSelectorColorController::ColorLerpTime);
+    expectWears("1", "the second story");
+    const ColorGradient map = gradientOf("1", LevelSelectorColorController::ROAD_MAP_BACKGROUND_KEY);
+    EXPECT_EQ(colors.RoadMapBackGround->GetColor(ColorGradient::TOP), map.TopColor);
+    EXPECT_EQ(heard.back(), "1");
+
+    // The tutorial's cards are the first story's; an infinite level leaves every colour as it is.
+    const size_t told = heard.size();
+    colors.OnLoadGameplay({"t", 1});
+    Wait(LevelSelectorColorController::ColorLerpTime + 0.1);
+    expectWears("0", "a tutorial level");
+    colors.OnLoadGameplay({std::string(LevelID::INFINITE_KEY), 4});
+    Wait(LevelSelectorColorController::ColorLerpTime + 0.1);
+    expectWears("0", "an infinite level");
+    EXPECT_EQ(colors.CurrentStoryID, "1");
+    EXPECT_EQ(heard.size(), told);
 }
 
 } // namespace
