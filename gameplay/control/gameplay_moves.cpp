@@ -87,9 +87,8 @@ bool GameplayController::TryStep(Direction direction) {
     return true;
 }
 
+/// The head stays where the last move left it.
 void GameplayController::Refuse() {
-    // The head would otherwise hang wherever on its last edge the finger happened to leave it.
-    SeatHead(false);
     if (glm::distance(MousePosition, ConnectedNode->Centre()) > WrongDirectionEffectMinDistance) {
         EffectsManager->WrongDirectionEffect(ConnectedNode->Centre());
     }
