@@ -2,25 +2,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-/// Taps the cell of a step until the line can pass it as the solution does, or it is back where it began.
-void TurnToSuit(Board& board, const std::vector<Path>& solution, std::size_t step) {
-    const Int2 cell = solution[step].Position();
-    if (step + 1 == solution.size() || !board.Contains(cell) || !board.At(cell).Rotatable) {
-        return;
-    }
-    const Direction entry = DirectionBetween(cell, board.Tip());
-    const Direction exit = DirectionBetween(cell, solution[step + 1].Position());
-    const CellState& state = board.At(cell);
-    const auto suits = [&] { return state.MayEnter(entry) && Holds(state.PointingDirections, exit); };
-    for (std::size_t taps = 0; taps < SIDES.size() && !suits(); ++taps) {
-        board.Turn(cell);
-    }
-}
-
-} // namespace
-
 Board::Board(const GridData& grid) : m_Size(grid.GridWidth, grid.GridHeight) {
     m_Cells.reserve(grid.NodeData.size());
     for (int x = 0; x < m_Size.x; ++x) {
@@ -144,6 +125,22 @@ void Board::UpdateLock() {
     for (const Int2& end : m_Ends) {
         Cell(end).IsUnlocked = open;
     }
+}
+
+int TurnToSuit(Board& board, const std::vector<Path>& solution, std::size_t step) {
+    const Int2 cell = solution[step].Position();
+    if (step + 1 == solution.size() || !board.Contains(cell) || !board.At(cell).Rotatable) {
+        return 0;
+    }
+    const Direction entry = DirectionBetween(cell, board.Tip());
+    const Direction exit = DirectionBetween(cell, solution[step + 1].Position());
+    const CellState& state = board.At(cell);
+    const auto suits = [&] { return state.MayEnter(entry) && Holds(state.PointingDirections, exit); };
+    int taps = 0;
+    while (taps < std::ssize(SIDES) && !suits() && board.Turn(cell)) {
+        ++taps;
+    }
+    return taps;
 }
 
 Verdict PlaySolution(const GridData& grid, const std::vector<Path>& solution) {

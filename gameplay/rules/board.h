@@ -77,5 +77,8 @@ struct Verdict {
     int StepsDrawn = 0;
 };
 
+/// Taps the cell of a solution's step, which the line is to enter next, until the line can pass it as the solution
+/// does, or it is back where it began. Returns the taps.
+int TurnToSuit(Board& board, const std::vector<Path>& solution, std::size_t step);
 /// Draws a solution, turning each cell that turns to suit it.
 Verdict PlaySolution(const GridData& grid, const std::vector<Path>& solution);
