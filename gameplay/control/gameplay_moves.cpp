@@ -99,8 +99,10 @@ INode* GameplayController::Neighbour(Direction direction) const {
 }
 
 const CellState& GameplayController::StateOf(const INode& node) {
-    // Every cell of a played board is a Node; only the editor has cells of another kind.
-    return dynamic_cast<const Node&>(node).State();
+    // Every cell of a played board is a Node. The editor's cells, which have no rules, are taken for holes.
+    static const CellState HOLE = CellState::Of(NodeType::Disabled);
+    const auto* played = dynamic_cast<const Node*>(&node);
+    return played ? played->State() : HOLE;
 }
 
 bool GameplayController::CanMoveTo(const INode& cell) const {
@@ -119,7 +121,8 @@ bool GameplayController::CanStep(const INode& to, Direction direction) const {
     const INode& from = *ConnectedNode;
     const INode* before = from.PreviousNode();
     const std::optional<NodeType> cameFrom = before ? std::optional(before->Type()) : std::nullopt;
-    return MayStep(StateOf(from), StateOf(to), direction, cameFrom, dynamic_cast<const Node&>(to).JoinsWith(from));
+    const auto* played = dynamic_cast<const Node*>(&to);
+    return played && MayStep(StateOf(from), played->State(), direction, cameFrom, played->JoinsWith(from));
 }
 
 bool GameplayController::CanLeap(const INode& to) const {
