@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the puzzle, cell by cell: where the line may enter and leave each kind, and when it is satisfied.
-// Nothing here knows of scenes, so the cells on screen and the headless Board obey the very same code.
+// Nothing here knows of scenes, so the cells on screen and the headless Board obey the very same code, and the gameplay
+// controller and the Board decide each move and the end cell's lock by the same rules between cells.
 //
 // Which cells the line came from is kept by the owner, which hands in what a rule needs to know of them.
 
