@@ -65,6 +65,8 @@ public:
     bool IsConnected() const final { return m_State.IsConnected; }
     bool IsWellConnected() const final { return m_IsWellConnected; }
     bool IsConnectedTo(const INode& to) const final;
+    /// How often the line has run from the other cell into this one (Inward) and back (Outward).
+    Joins JoinsWith(const INode& other) const;
 
     bool CanConnectToNode(const INode& to) const final;
     bool CanConnectToDirection(Direction direction) const final;
@@ -119,7 +121,6 @@ protected:
     CellState m_State;
 
 private:
-    Joins JoinsWith(const INode& other) const;
     void SetWellConnected(bool state);
     void ResetAnimator();
     Routine WaitForIdle(float seconds);

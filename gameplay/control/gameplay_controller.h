@@ -15,6 +15,7 @@
 #include "gameplay/line/line_type.h"
 
 class AudioManager;
+struct CellState;
 class EffectsManager;
 class End;
 class GridManager;
@@ -74,6 +75,8 @@ public:
 
     /// The connected cell; none before the line is started.
     INode* LineEnd() const { return ConnectedNode; }
+    /// Whether the line can be extended from the connected cell to this one: by a step, a teleport or a jump.
+    bool CanMoveTo(const INode& cell) const;
     bool IsLevelComplete() const { return LevelComplete; }
     /// The board of the current level is up and taking touches, and has not been won.
     bool IsBoardInPlay() const;
@@ -125,6 +128,8 @@ private:
     void ForgetLine();
     void ResetWindows();
     INode* CellAt(Int2 position) const;
+    /// The rules' view of a cell on the board.
+    static const CellState& StateOf(const INode& node);
     void PlaySound(std::string_view name);
     void PlayClick();
 
@@ -153,6 +158,8 @@ private:
     INode* JumpTarget() const;
     INode* Neighbour(Direction direction) const;
     MovementCheck MoveCheck(Direction direction);
+    bool CanStep(const INode& to, Direction direction) const;
+    bool CanLeap(const INode& to) const;
     void SetConnectionType(LineType type);
     void Move(Direction direction, bool forward, INode& nodeTo);
     void SeatHead(bool forward);

@@ -9,16 +9,12 @@
 #include "gameplay/grid/grid_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/powerups/power_up_type.h"
+#include "gameplay/rules/cell_state.h"
 
 namespace {
 
 /// How long a won tutorial level stays on screen; it has no result screen to take it away.
 constexpr float TUTORIAL_LINGER = 1;
-
-/// Whether the end cell waits for this objective.
-bool IsCounted(const INode& objective) {
-    return objective.Type() != NodeType::Start && objective.Type() != NodeType::End;
-}
 
 } // namespace
 
@@ -27,17 +23,17 @@ End* GameplayController::EndCell() const {
 }
 
 void GameplayController::CheckEndNodeUnlcoked() {
-    int total = 0;
-    int bad = 0;
+    EndLock lock;
     for (const INode* objective : GridController->ObjectiveNodes()) {
-        total += IsCounted(*objective);
-        bad += IsCounted(*objective) && !objective->IsWellConnected();
+        const bool guards = StateOf(*objective).GuardsEnd();
+        lock.Guards += guards;
+        lock.Unsatisfied += guards && !objective->IsWellConnected();
     }
-    Log::Info("badConnections.Count {0}", bad);
+    Log::Info("badConnections.Count {0}", lock.Unsatisfied);
 
     if (End* end = EndCell()) {
-        end->SetUnlocked(bad == 0);
-        end->SetProgress(bad == 0 ? 1 : static_cast<float>(total - bad) / static_cast<float>(total));
+        end->SetUnlocked(lock.IsOpen());
+        end->SetProgress(lock.Progress());
     }
 }
 
@@ -45,7 +41,7 @@ void GameplayController::OnNodeWellConnected(INode& node, bool wellConnected) {
     End* end = EndCell();
     if (end && !wellConnected) {
         end->ReceiverBackTrackFeedback();
-    } else if (end && IsCounted(node)) {
+    } else if (end && StateOf(node).GuardsEnd()) {
         EffectsManager->ReceiverFeedback(node.Centre(), end->Centre());
     }
 }

@@ -3,6 +3,7 @@
 #include "gameplay/control/gameplay_controller.h"
 
 #include "framework/sound/audio_consts.h"
+#include "gameplay/cells/node.h"
 #include "gameplay/control/movement_controller.h"
 #include "gameplay/effects/effects_manager.h"
 #include "gameplay/grid/grid_manager.h"
@@ -86,9 +87,8 @@ bool GameplayController::TryStep(Direction direction) {
     return true;
 }
 
+/// The head stays where the last move left it.
 void GameplayController::Refuse() {
-    // The head would otherwise hang wherever on its last edge the finger happened to leave it.
-    SeatHead(false);
     if (glm::distance(MousePosition, ConnectedNode->Centre()) > WrongDirectionEffectMinDistance) {
         EffectsManager->WrongDirectionEffect(ConnectedNode->Centre());
     }
@@ -98,22 +98,50 @@ INode* GameplayController::Neighbour(Direction direction) const {
     return direction == Direction::None ? nullptr : CellAt(ConnectedNode->Position() + Offset(direction));
 }
 
-GameplayController::MovementCheck GameplayController::MoveCheck(Direction direction) {
+const CellState& GameplayController::StateOf(const INode& node) {
+    // Every cell of a played board is a Node. The editor's cells, which have no rules, are taken for holes.
+    static const CellState HOLE = CellState::Of(NodeType::Disabled);
+    const auto* played = dynamic_cast<const Node*>(&node);
+    return played ? played->State() : HOLE;
+}
+
+bool GameplayController::CanMoveTo(const INode& cell) const {
+    if (!ConnectedNode) {
+        return false;
+    }
+    if (CanLeap(cell)) {
+        return true;
+    }
+    const Direction direction = DirectionBetween(ConnectedNode->Position(), cell.Position());
+    return Neighbour(direction) == &cell && &cell != ConnectedNode->PreviousNode() && CanStep(cell, direction);
+}
+
+/// A step from the connected cell into its neighbour `to`, not back to the cell before it.
+bool GameplayController::CanStep(const INode& to, Direction direction) const {
     const INode& from = *ConnectedNode;
+    const INode* before = from.PreviousNode();
+    const std::optional<NodeType> cameFrom = before ? std::optional(before->Type()) : std::nullopt;
+    const auto* played = dynamic_cast<const Node*>(&to);
+    return played && MayStep(StateOf(from), played->State(), direction, cameFrom, played->JoinsWith(from));
+}
+
+bool GameplayController::CanLeap(const INode& to) const {
+    return ConnectedNode && &to != ConnectedNode && MayLeap(StateOf(*ConnectedNode), StateOf(to));
+}
+
+GameplayController::MovementCheck GameplayController::MoveCheck(Direction direction) {
     INode* to = Neighbour(direction);
     if (!to) {
         return {};
     }
-    if (to == from.PreviousNode()) {
+    if (to == ConnectedNode->PreviousNode()) {
         return {.CanMove = true, .Forward = false, .NodeTo = to};
     }
-    if (to->CanConnectToNode(from) && from.CanConnectToNode(*to)) {
-        if (from.CanConnectToDirection(direction) && to->CanConnectFromDirection(Rotator::Opposite(direction))) {
-            return {.CanMove = true, .NodeTo = to};
-        }
-        if (to->Type() == NodeType::End) {
-            TryEnterEndNode();
-        }
+    if (CanStep(*to, direction)) {
+        return {.CanMove = true, .NodeTo = to};
+    }
+    if (to->Type() == NodeType::End) {
+        TryEnterEndNode();
     }
     return {.NodeTo = to};
 }
@@ -137,8 +165,7 @@ INode* GameplayController::JumpTarget() const {
     INode* best = nullptr;
     float bestAngle = JUMP_ANGLE;
     for (INode* member : *group) {
-        const bool free = member->Type() == NodeType::HTCEnd && member->CanConnectToNode(terminal) &&
-                          member->CanConnectFromDirection(Direction::None);
+        const bool free = CanLeap(*member);
         const float angle = AngleBetween(MousePosition - terminal.Centre(), member->Centre() - terminal.Centre());
         if (free && angle < bestAngle) {
             best = member;

@@ -26,10 +26,6 @@ INode* NodeAt(Vec2 screenPoint) {
     return nullptr;
 }
 
-bool AreTeleportPair(const INode& a, const INode& b) {
-    return a.Type() == NodeType::Wifi && b.Type() == NodeType::Wifi && a.GetOffesetGroupID() == b.GetOffesetGroupID();
-}
-
 } // namespace
 
 void GameplayController::StartTouch() {
@@ -77,7 +73,8 @@ bool GameplayController::TakeHold(INode& node) {
         PlayClick();
     } else if (ConnectedNode && node.IsConnected()) {
         CutBackTo(node);
-    } else if (ConnectedNode && AreTeleportPair(*ConnectedNode, node)) {
+    } else if (ConnectedNode && ConnectedNode->Type() == NodeType::Wifi && CanLeap(node)) {
+        // A press makes a teleport; a jump is made by a drag.
         MakeWifiConnection(node);
     } else {
         return false;

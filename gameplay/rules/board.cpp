@@ -2,25 +2,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-/// Taps the cell of a step until the line can pass it as the solution does, or it is back where it began.
-void TurnToSuit(Board& board, const std::vector<Path>& solution, std::size_t step) {
-    const Int2 cell = solution[step].Position();
-    if (step + 1 == solution.size() || !board.Contains(cell) || !board.At(cell).Rotatable) {
-        return;
-    }
-    const Direction entry = DirectionBetween(cell, board.Tip());
-    const Direction exit = DirectionBetween(cell, solution[step + 1].Position());
-    const CellState& state = board.At(cell);
-    const auto suits = [&] { return state.MayEnter(entry) && Holds(state.PointingDirections, exit); };
-    for (std::size_t taps = 0; taps < SIDES.size() && !suits(); ++taps) {
-        board.Turn(cell);
-    }
-}
-
-} // namespace
-
 Board::Board(const GridData& grid) : m_Size(grid.GridWidth, grid.GridHeight) {
     m_Cells.reserve(grid.NodeData.size());
     for (int x = 0; x < m_Size.x; ++x) {
@@ -89,14 +70,7 @@ bool Board::StepBack() {
 }
 
 bool Board::CanLeap(Int2 to) const {
-    if (!Contains(to) || to == Tip() || At(to).GroupKey() != At(Tip()).GroupKey()) {
-        return false;
-    }
-    const NodeType from = At(Tip()).Type();
-    const CellState& target = At(to);
-    const bool teleport = from == NodeType::Wifi && target.Type() == NodeType::Wifi;
-    const bool jump = from == NodeType::HTCTerminal && target.Type() == NodeType::HTCEnd;
-    return (teleport || jump) && target.MayEnter(Direction::None);
+    return Contains(to) && to != Tip() && MayLeap(At(Tip()), At(to));
 }
 
 bool Board::CanStep(Direction direction) const {
@@ -112,22 +86,16 @@ bool Board::CanStep(Direction direction) const {
         }
         cameFrom = At(previous).Type();
     }
-    return At(Tip()).MayLeave(direction, cameFrom) && At(to).MayEnter(Rotator::Opposite(direction)) && CanJoin(to);
+    return MayStep(At(Tip()), At(to), direction, cameFrom, JoinsOf(Tip(), to));
 }
 
-bool Board::CanJoin(Int2 to) const {
-    if (!At(to).IsConnected) {
-        return true;
-    }
-    const Int2 tip = Tip();
-    int there = 0;
-    int back = 0;
+Joins Board::JoinsOf(Int2 from, Int2 to) const {
+    Joins joins;
     for (std::size_t i = 1; i < m_Line.size(); ++i) {
-        there += m_Line[i - 1] == tip && m_Line[i] == to;
-        back += m_Line[i - 1] == to && m_Line[i] == tip;
+        joins.Inward += m_Line[i - 1] == from && m_Line[i] == to;
+        joins.Outward += m_Line[i - 1] == to && m_Line[i] == from;
     }
-    return At(to).MayJoin(At(tip).Type(), {.Inward = there, .Outward = back}) &&
-           At(tip).MayJoin(At(to).Type(), {.Inward = back, .Outward = there});
+    return joins;
 }
 
 bool Board::IsJoinedToGroup(Int2 cell) const {
@@ -142,8 +110,9 @@ bool Board::IsSatisfied(Int2 cell) const {
     return state.IsSatisfied(state.GroupKey() != NO_GROUP && state.IsConnected && IsJoinedToGroup(cell));
 }
 
-int Board::Unsatisfied() const {
-    return static_cast<int>(std::ranges::count_if(m_Guards, [this](Int2 cell) { return !IsSatisfied(cell); }));
+EndLock Board::Lock() const {
+    const auto unsatisfied = std::ranges::count_if(m_Guards, [this](Int2 cell) { return !IsSatisfied(cell); });
+    return {.Guards = static_cast<int>(m_Guards.size()), .Unsatisfied = static_cast<int>(unsatisfied)};
 }
 
 int Board::Collected() const {
@@ -151,12 +120,27 @@ int Board::Collected() const {
 }
 
 void Board::UpdateLock() {
-    // It is a satisfied objective's spark that opens the end cell, so with no objective it never opens.
-    const bool open =
-        !m_Guards.empty() && std::ranges::all_of(m_Guards, [this](Int2 cell) { return IsSatisfied(cell); });
+    // It is a satisfied guard's spark that opens the end cell, so with no guard it never opens.
+    const bool open = !m_Guards.empty() && Lock().IsOpen();
     for (const Int2& end : m_Ends) {
         Cell(end).IsUnlocked = open;
     }
+}
+
+int TurnToSuit(Board& board, const std::vector<Path>& solution, std::size_t step) {
+    const Int2 cell = solution[step].Position();
+    if (step + 1 == solution.size() || !board.Contains(cell) || !board.At(cell).Rotatable) {
+        return 0;
+    }
+    const Direction entry = DirectionBetween(cell, board.Tip());
+    const Direction exit = DirectionBetween(cell, solution[step + 1].Position());
+    const CellState& state = board.At(cell);
+    const auto suits = [&] { return state.MayEnter(entry) && Holds(state.PointingDirections, exit); };
+    int taps = 0;
+    while (taps < std::ssize(SIDES) && !suits() && board.Turn(cell)) {
+        ++taps;
+    }
+    return taps;
 }
 
 Verdict PlaySolution(const GridData& grid, const std::vector<Path>& solution) {

@@ -38,7 +38,8 @@ public:
 
     bool IsSatisfied(Int2 cell) const;
     /// How many objectives keep the end cell locked.
-    int Unsatisfied() const;
+    int Unsatisfied() const { return Lock().Unsatisfied; }
+    EndLock Lock() const;
     /// The fireflies and stars on the line.
     int Collected() const;
     /// Those on the board.
@@ -53,7 +54,8 @@ private:
     /// By a teleport or a dashed jump.
     bool CanLeap(Int2 to) const;
     bool CanStep(Direction direction) const;
-    bool CanJoin(Int2 to) const;
+    /// How often the line has run from one cell into the other (Inward) and back (Outward).
+    Joins JoinsOf(Int2 from, Int2 to) const;
     bool IsJoinedToGroup(Int2 cell) const;
     void UpdateLock();
 
@@ -75,5 +77,8 @@ struct Verdict {
     int StepsDrawn = 0;
 };
 
+/// Taps the cell of a solution's step, which the line is to enter next, until the line can pass it as the solution
+/// does, or it is back where it began. Returns the taps.
+int TurnToSuit(Board& board, const std::vector<Path>& solution, std::size_t step);
 /// Draws a solution, turning each cell that turns to suit it.
 Verdict PlaySolution(const GridData& grid, const std::vector<Path>& solution);

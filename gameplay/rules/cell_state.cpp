@@ -168,3 +168,20 @@ bool CellState::Turn() {
     Rotator::Rotate(PointingDirections);
     return true;
 }
+
+bool MayStep(const CellState& from, const CellState& to, Direction towards, std::optional<NodeType> cameFrom,
+             Joins joins) {
+    return towards != Direction::None && from.MayLeave(towards, cameFrom) && to.MayEnter(Rotator::Opposite(towards)) &&
+           to.MayJoin(from.Type(), joins) &&
+           from.MayJoin(to.Type(), {.Inward = joins.Outward, .Outward = joins.Inward});
+}
+
+bool MayLeap(const CellState& from, const CellState& to) {
+    const bool teleport = from.Type() == Wifi && to.Type() == Wifi;
+    const bool jump = from.Type() == HTCTerminal && to.Type() == HTCEnd;
+    return (teleport || jump) && from.GroupKey() == to.GroupKey() && to.MayEnter(Direction::None);
+}
+
+float EndLock::Progress() const {
+    return Guards == 0 ? 1 : static_cast<float>(Guards - Unsatisfied) / static_cast<float>(Guards);
+}

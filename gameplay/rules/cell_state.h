@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the puzzle, cell by cell: where the line may enter and leave each kind, and when it is satisfied.
-// Nothing here knows of scenes, so the cells on screen and the headless Board obey the very same code.
+// Nothing here knows of scenes, so the cells on screen and the headless Board obey the very same code, and the gameplay
+// controller and the Board decide each move and the end cell's lock by the same rules between cells.
 //
 // Which cells the line came from is kept by the owner, which hands in what a rule needs to know of them.
 
@@ -70,4 +71,27 @@ private:
     bool Leads(Direction side) const { return Holds(NavDirections, side); }
     bool Points(Direction side) const { return Holds(PointingDirections, side); }
     bool ArmPasses(Direction side, std::size_t oneWayEnd) const;
+};
+
+// The rules between two cells, which the board on screen and the headless Board both ask.
+
+/// Whether the line may step from a cell into its neighbour towards `towards`: the one lets it out, the other lets it
+/// in, and each consents to the join. `cameFrom` is the type of the cell that the line entered `from` from, if any;
+/// `joins` counts how often the line has run from `from` into `to` (Inward) and back (Outward). A step onto the cell
+/// before `from` takes the line back instead, which is not this rule's to decide.
+bool MayStep(const CellState& from, const CellState& to, Direction towards, std::optional<NodeType> cameFrom,
+             Joins joins);
+/// Whether the line may leave a cell for another of its group without a step: a teleport from a Wifi cell to its
+/// partner, or a dashed jump from a terminal to one of its free ends.
+bool MayLeap(const CellState& from, const CellState& to);
+
+/// The end cell's lock, as its guards (the objectives but the start and the end) stand.
+struct EndLock {
+    int Guards = 0;
+    int Unsatisfied = 0;
+
+    /// The end cell opens once no guard is left unsatisfied.
+    bool IsOpen() const { return Unsatisfied == 0; }
+    /// The share of the guards that are satisfied, which the end cell's bars show; full with none.
+    float Progress() const;
 };

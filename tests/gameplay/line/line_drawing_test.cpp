@@ -72,7 +72,7 @@ TEST_F(LineDrawingTest, AResetInADottedOrDashedSegmentLeavesAPlainLineToStartWit
     }
 }
 
-TEST_F(LineDrawingTest, TheHeadRunsAlongTheEdgeAndComesHomeWhenRefusedOrReleased) {
+TEST_F(LineDrawingTest, TheHeadRunsAlongTheEdgeStaysWhenRefusedAndComesHomeWhenReleased) {
     const Vec2 start = Board.ScreenPoint({0, 0});
     Press(start);
     MoveTo(start + Vec2(10, 60), 0.1);
@@ -82,7 +82,10 @@ TEST_F(LineDrawingTest, TheHeadRunsAlongTheEdgeAndComesHomeWhenRefusedOrReleased
 
     Input::QueueMove(start + Vec2(-20, 50));
     MoveTo(start + Vec2(-30, -1));
-    EXPECT_TRUE(IsOn(Head(), {0, 0}));
+    const Vec2 held = Head();
+    EXPECT_GT(held.y, Board.Cell({0, 0}).Centre().y + 0.1f) << "a step against the wall leaves the head on its edge";
+    MoveTo(start + Vec2(-40, -2));
+    EXPECT_EQ(Head(), held);
 
     MoveTo(start + Vec2(10, 60), 0.1);
     Board.Release();
