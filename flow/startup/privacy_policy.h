@@ -17,6 +17,7 @@ struct PrivacyPolicyText {
 class PrivacyPolicyPage final : public Component {
 public:
     static constexpr std::string_view FOLDER = "Privacy Policy";
+    static constexpr std::string_view SHOW = "Show";
 
     /// The policy in a language, or in English when that language has none; none when neither can be read.
     static std::optional<PrivacyPolicyText> Read(std::string_view language);
@@ -27,9 +28,6 @@ public:
     Ref<SystemBackHandler> BackHandler;
     Ref<Engine::Animator> Animator;
 
-    static constexpr std::string_view SHOW = "Show";
-
-    bool IsOpen() const { return Owner().ActiveSelf(); }
     /// Shows the policy from its top. Without a policy to show, the page stays closed.
     void Open();
     void Close();
