@@ -38,6 +38,7 @@ Object& BuildBoard(Object& screen, GameplayController& controller) {
     BuildCompass(board);
     controller.LineController = BuildLine(board);
     controller.GridController = BuildGrid(board);
+    controller.GridController->Frame = board;
     BuildLineHead(board);
     BuildTutorialOverlays(canvas);
 

@@ -2,6 +2,7 @@
 
 #include "framework/prefs/ph_player_prefs.h"
 #include "framework/utils/extensions.h"
+#include "platform/network/http.h"
 #include "platform/platform.h"
 #include "services/analytics/analytics_controller.h"
 
@@ -31,8 +32,15 @@ void ConsentController::OnPrivacyToggled(bool isOn) {
 }
 
 void ConsentController::PrivacyPolicyClick() const {
-    if (!isPlayClicked) {
-        Platform::Browser::Current().Open(Platform::Settings::Current().Get(WEBSITE_SETTING) + "/privacy-policy/");
+    if (isPlayClicked) {
+        return;
+    }
+    const std::string website = Platform::Settings::Current().Get(WEBSITE_SETTING);
+    if (Platform::IsWebAddress(website) && Platform::Browser::Current().Open(website + "/privacy-policy/")) {
+        return;
+    }
+    if (privacyPolicyPage) {
+        privacyPolicyPage->Open();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/startup/privacy_policy.h"
 #include "framework/buttons/toggle_button.h"
 
 namespace PorthavenFramework::VisualIdentity::Consent::Scripts {
@@ -18,6 +19,8 @@ public:
     Ref<Core::Utils::ToggleButton> toggleButtonPrivacyPolicy;
     Ref<Button> playButton;
     Ref<Animator> animator;
+    /// The policy that is shown when no web address is set, or no browser shows it.
+    Ref<PrivacyPolicyPage> privacyPolicyPage;
     std::string mainSceneName = "MainScene";
 
     void PrivacyPolicyClick() const;

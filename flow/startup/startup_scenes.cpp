@@ -1,7 +1,9 @@
 #include "flow/startup/startup_scenes.h"
 
 #include "flow/startup/consent_controller.h"
+#include "flow/startup/language_strip.h"
 #include "flow/startup/loaders.h"
+#include "flow/startup/privacy_policy.h"
 #include "flow/startup/splash_controller.h"
 #include "framework/localization/parlio_components.h"
 #include "framework/localization/parlio_keys.h"
@@ -10,6 +12,8 @@
 using namespace PorthavenFramework::Parlio;
 using PorthavenFramework::VisualIdentity::VisualIdentity;
 using PorthavenFramework::VisualIdentity::Consent::Scripts::ConsentController;
+using PorthavenFramework::VisualIdentity::Consent::Scripts::LanguageStrip;
+using PorthavenFramework::VisualIdentity::Consent::Scripts::PrivacyPolicyPage;
 using PorthavenFramework::VisualIdentity::Splash::Scripts::SplashController;
 
 namespace {
@@ -31,6 +35,17 @@ constexpr float HEADING_HEIGHT = 150;
 constexpr float ROW_HEIGHT = 130;
 constexpr float SWITCH_ROOM = 200;
 constexpr Vec2 PLAY_OFFSET{0, -660};
+
+constexpr float LANGUAGES_TOP = 96;
+constexpr Vec2 LANGUAGE_BUTTON{330, 112};
+constexpr float LANGUAGE_SPACING = 18;
+constexpr float LANGUAGES_FADE = 90;
+
+constexpr Margins POLICY_MARGINS{.Left = 60, .Bottom = 300, .Right = 60, .Top = 150};
+constexpr float POLICY_HEADING = 170;
+constexpr float POLICY_PADDING = 56;
+constexpr float POLICY_FADE = 60;
+constexpr float POLICY_CLOSE_HEIGHT = 170;
 
 struct Emblem {
     Light& Halo;
@@ -121,6 +136,83 @@ void BuildPlayButton(Object& content, ConsentController& controller) {
         &play, [&play](bool accepted) { Tween::To(Prop::Opacity(play.Owner()), accepted ? 1 : DIMMED, Stock::QUICK); });
 }
 
+/// A strip across the top of the screen, with a button for each language of the scene texts.
+void BuildLanguages(Object& content) {
+    Object& strip = content.Child("Languages", Place::Band(Anchor::TOP, -LANGUAGES_TOP, LANGUAGE_BUTTON.y))
+                        .With<Mask>({.Softness = {LANGUAGES_FADE, 0}});
+    auto& scroll = strip.Add<ScrollView>();
+    scroll.Horizontal = true;
+    scroll.Vertical = false;
+    Object& row =
+        strip.Child("Row", Place::Pinned(Anchor::LEFT, {0, 0}, {0, LANGUAGE_BUTTON.y}))
+            .With<StackLayout>(
+                {.Axis = Axis::Horizontal, .Spacing = LANGUAGE_SPACING, .Padding = Margins::Sides(LANGUAGES_FADE, 0)})
+            .With<SizeFitter>({.Width = true, .Height = false});
+    scroll.Content = row;
+
+    auto& languages = strip.Add<LanguageStrip>();
+    languages.Scroll = scroll;
+    languages.Chosen = Theme::LAMP;
+    languages.Other = Theme::GLASS;
+    languages.ChosenInk = Theme::INK_ON_LAMP;
+    languages.OtherInk = Theme::INK;
+    const auto* settings = Resources::Load<Settings::ParlioSettings>(Settings::ParlioSettings::PATH);
+    for (const Settings::ParlioLanguageData& language :
+         settings ? settings->ParlioLanguageData() : std::span<const Settings::ParlioLanguageData>()) {
+        Button& button = Kit::PillButton(row, fmt::format("Language {0}", language.LanguageId()),
+                                         Place::Centred(LANGUAGE_BUTTON), {}, Kit::Emphasis::Quiet);
+        auto& choice = button.Owner().Add<Utils::LanguageButton>(language.LanguageId());
+        choice.languageSelectButton = button;
+        choice.languageSelectButtonText = button.Face->Find("Label")->Get<Text>();
+        languages.Choices.push_back({choice, button.Face->Find("Fill")->Get<Image>()});
+    }
+}
+
+/// The policy over the whole screen, on a sheet that scrolls.
+void BuildPrivacyPolicy(Object& screen, ConsentController& controller) {
+    Object& root = screen.Child("Privacy Policy", Place::Fill()).Inactive().With<HitArea>();
+    auto& page = root.Add<PrivacyPolicyPage>();
+    controller.privacyPolicyPage = page;
+    Object& body = root.Child("Body", Place::Fill());
+    Kit::Picture(body, "Scrim", Place::Fill(), {}, Theme::SCRIM);
+
+    Object& sheet = Kit::Panel(body, "Sheet", Place::Fill(POLICY_MARGINS));
+    Object& heading = sheet.Child("Heading", Place::Band(Anchor::TOP, 0, POLICY_HEADING, POLICY_PADDING));
+    TextStyle titleStyle = Theme::TITLE;
+    titleStyle.Wrap = false;
+    page.Title = Kit::Label(heading, "Title", Place::Fill(), {}, titleStyle);
+    Kit::Picture(heading, "Rule", Place::Band(Anchor::BOTTOM, 0, Theme::OUTLINE), {}, Theme::GLASS);
+
+    Object& lines = sheet
+                        .Child("Lines", Place::Fill({.Left = POLICY_PADDING,
+                                                     .Bottom = POLICY_PADDING / 2,
+                                                     .Right = POLICY_PADDING,
+                                                     .Top = POLICY_HEADING}))
+                        .With<Mask>({.Softness = {0, POLICY_FADE}});
+    page.Scroll = lines.Add<ScrollView>();
+    TextStyle bodyStyle = Theme::BODY;
+    bodyStyle.Align = Align::Start;
+    bodyStyle.VerticalAlign = VerticalAlign::Top;
+    bodyStyle.AutoSize = false;
+    // Room at either end, so that the first and last lines are clear of the fade when scrolled to.
+    bodyStyle.Margin = {.Bottom = POLICY_FADE, .Top = POLICY_FADE};
+    // It hangs from the top, as tall as its words.
+    Text& words = Kit::Label(lines, "Words", Place::Band(Anchor::TOP, 0, 0), {}, bodyStyle, Theme::INK_SOFT);
+    words.Owner().Add<SizeFitter>();
+    page.Body = words;
+    page.Scroll->Content = words.Owner();
+
+    Button& close =
+        Kit::RoundButton(body, "Close Privacy Policy", Anchor::BOTTOM, {0, POLICY_CLOSE_HEIGHT}, "icons/close");
+    close.OnClick.Add(&page, &PrivacyPolicyPage::Close);
+    page.BackHandler = root.Add<SystemBackHandler>(BackPriority::POPUP);
+    page.BackHandler->OnSystemBack.Add(&page, &PrivacyPolicyPage::Close);
+
+    page.Animator = root.Add<Animator>();
+    Stock::ShowHide(*page.Animator, Stock::Fade(body, Stock::QUICK),
+                    {.OnHidden = Bind(&page, &PrivacyPolicyPage::Hidden), .Key = std::string(PrivacyPolicyPage::SHOW)});
+}
+
 } // namespace
 
 void BuildSplashScene(Object& root) {
@@ -140,8 +232,10 @@ void BuildConsentScene(Object& root) {
     controller.gameNameText = BuildEmblem(screen).Title;
 
     Object& content = screen.Child("Content", Place::Fill());
+    BuildLanguages(content);
     BuildChoices(content, controller);
     BuildPlayButton(content, controller);
+    BuildPrivacyPolicy(screen, controller);
 
     // It ends on the plain night from which the main scene fades in.
     Image& night = Kit::Picture(screen, "Night", Place::Fill(), {}, Theme::NIGHT.WithAlpha(0));

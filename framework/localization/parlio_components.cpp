@@ -42,23 +42,26 @@ void ParlioTmpText::InitText() {
 }
 
 void ParlioTmpText::SetText() {
-    if (parlioKey.empty()) {
-        return;
+    if (!parlioKey.empty()) {
+        ShowInSelectedLanguage(*this, Parlio::GetLocal(parlioKey), initialCharacterSpacing);
     }
+}
+
+void ShowInSelectedLanguage(Text& text, std::string words, float spacing) {
     const std::string& language = Parlio::GetSelectedUserLanguage();
     const bool arabic = language == Languages::ARABIC;
     const bool hindi = language == Languages::HINDI;
     // The engine joins and orders letters itself, so each script ends up as plain text in reading order.
-    Content = Parlio::GetLocal(parlioKey);
     if (arabic) {
-        Content = Unicode::UnjoinArabic(Content);
+        words = Unicode::UnjoinArabic(words);
     } else if (hindi) {
-        Content = HindiCorrector::Restore(HindiCorrector::Correct(Content));
+        words = HindiCorrector::Restore(HindiCorrector::Correct(words));
     }
-    Style.RightToLeft = arabic;
-    Style.CharacterSpacing = arabic || hindi ? 0 : initialCharacterSpacing;
+    text.Content = std::move(words);
+    text.Style.RightToLeft = arabic;
+    text.Style.CharacterSpacing = arabic || hindi ? 0 : spacing;
     if (FontPtr font = PHTextMeshSettings::Shared().GetFontAsset(language)) {
-        Style.Font = std::move(font);
+        text.Style.Font = std::move(font);
     }
 }
 

@@ -9,6 +9,10 @@
 
 namespace PorthavenFramework::Parlio {
 
+/// Shows words of the selected language as a scene text does: in that language's font, direction and spacing.
+/// `spacing` is the character spacing for the scripts that take one.
+void ShowInSelectedLanguage(Text& text, std::string words, float spacing);
+
 /// Starts the library at the end of its first frame, when every text of the scene is listening.
 class ParlioInitialize : public Component {
 public:

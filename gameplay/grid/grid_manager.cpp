@@ -1,5 +1,6 @@
 #include "gameplay/grid/grid_manager.h"
 
+#include "gameplay/cells/cell_templates.h"
 #include "gameplay/cells/grouped_cells.h"
 
 namespace {
@@ -54,7 +55,20 @@ void GridManager::BuildRows(int width, int height, const std::function<INode&(Ob
             NodeGrid->SetNode(makeCell(row, {x, y}), x, y);
         }
     }
+    FitFrame(width);
     Layout::Rebuild(NodeGrid->Owner());
+}
+
+/// A cell's glow reaches half a pitch beyond it, so a board keeps that much on either side. A phone shows the frame's
+/// own width; a wider screen shows more of it, as the frame's canvas keeps its height there.
+void GridManager::FitFrame(int width) const {
+    if (!Frame) {
+        return;
+    }
+    const Vec2 frame = Frame->Size();
+    const float shown = std::max(frame.x, frame.y * Screen::Size().x / Screen::Size().y);
+    const float needed = static_cast<float>(width + 1) * CELL_PITCH;
+    Frame->SetScale(std::min(1.0f, shown / needed));
 }
 
 INode& GridManager::MakeCell(Object& row, NodeType type) const {

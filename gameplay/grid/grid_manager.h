@@ -18,6 +18,8 @@ public:
     Template<INode> EditorNodePrefab;
     ::NodePrefabsConfig NodePrefabsConfig;
     Ref<Object> GridParent;
+    /// Scaled with each board, when set, so that the glows of its outer cells stay on screen.
+    Ref<Object> Frame;
 
     /// Replaces the board with a level's. Its cells are in their places on return.
     ::NodeGrid& LoadFromData(const GridData& gridData);
@@ -51,5 +53,6 @@ private:
     /// `makeCell` adds the cell of a position to its row.
     void BuildRows(int width, int height, const std::function<INode&(Object& row, Int2 position)>& makeCell);
     INode& MakeCell(Object& row, NodeType type) const;
+    void FitFrame(int width) const;
     Routine AnnounceInitialized();
 };

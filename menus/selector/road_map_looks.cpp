@@ -26,6 +26,11 @@ constexpr float POINT_TARGET = 170;
 constexpr float POINT_RING = 6;
 constexpr float SELECTED_SCALE = 1.22f;
 constexpr float PRESSED_SCALE = 0.88f;
+constexpr float ARROW_SIZE = 58;
+/// From the point's centre to the arrow's: the arrow's back stands just clear of the selected point's ring.
+constexpr float ARROW_REACH = POINT_SIZE * 0.66f + ARROW_SIZE * 0.3f;
+constexpr float ARROW_LEAN = 9;
+constexpr float ARROW_LEAN_TIME = 1.8f;
 constexpr float FIREFLY_SIZE = 18;
 constexpr float FIREFLY_PITCH = 32;
 /// A press that travels further, in pixels, was a drag of the map.
@@ -190,6 +195,21 @@ Object& BuildFace(RoadMapButton& point, const Paint& paint) {
     return face;
 }
 
+/// The arrow grows out of the point's ring towards the next level, in the point's light, and leans along the path.
+void BuildArrow(RoadMapLevelButton& point, Object& beacon, bool isLast) {
+    point.Arrow = beacon.Child("Arrow");
+    point.Arrow->SetActive(!isLast);
+    Object& tip = point.Arrow->Child("Tip", Place::Centred(Vec2(ARROW_SIZE), {0, ARROW_REACH}));
+    Kit::Picture(tip, "Glow", Place::Centred(Vec2(ARROW_SIZE * 2.2f)), Sprite::Glow(), Theme::LAMP_GLOW);
+    point.ArrowHead = Kit::Picture(tip, "Head", Place::Fill(), "ui/path_arrow", Theme::LAMP);
+    tip.Add<Animator>().AddState(
+        "Lean", Clip(ARROW_LEAN_TIME)
+                    .Keyed(Prop::AnchoredY(tip), {{0, ARROW_REACH},
+                                                  {ARROW_LEAN_TIME / 2, ARROW_REACH + ARROW_LEAN, Ease::InOutSine},
+                                                  {ARROW_LEAN_TIME, ARROW_REACH, Ease::InOutSine}})
+                    .Looped());
+}
+
 Object& BuildBeacon(RoadMapLevelButton& point, Object& face, bool isLast) {
     Object& beacon = face.Child("Beacon");
     Object& halo = beacon.Child("Halo");
@@ -201,12 +221,7 @@ Object& BuildBeacon(RoadMapLevelButton& point, Object& face, bool isLast) {
     point.LightParticles = beacon.Child("Sparks").Add<ParticleSystem>(
         {.StartColor = Theme::LAMP, .Rate = 4, .Lifetime = {2, 3}, .Size = {10, 20}, .Speed = {40, 60}});
     point.SelectedCore = Disc(beacon, "Core", POINT_SIZE, 0, Theme::LAMP);
-    point.Arrow = beacon.Child("Arrow");
-    point.Arrow->SetActive(!isLast);
-    Kit::Picture(*point.Arrow, "Tip", Place::Centred(Vec2(44), {0, POINT_SIZE * 0.8f}), "icons/chevron",
-                 Theme::LAMP_CORE)
-        .Owner()
-        .Turned(90);
+    BuildArrow(point, beacon, isLast);
     return beacon;
 }
 

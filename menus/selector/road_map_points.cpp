@@ -111,7 +111,11 @@ void RoadMapLevelButton::OnColorChange(const StoryColors& colors) {
 }
 
 void RoadMapLevelButton::SetHighlightColor(Color color) {
-    for (Image* part : {SelectedCore.Get(), SelectedCore1.Get(), SelectedLight.Get(), SelectedBase.Get()}) {
+    for (Image* part :
+         {SelectedCore.Get(), SelectedCore1.Get(), SelectedLight.Get(), SelectedBase.Get(), ArrowHead.Get()}) {
+        if (!part) {
+            continue;
+        }
         Tween::KillAll(part);
         Tween::To(Prop::Color(*part), color, LevelSelectorColorController::ColorLerpTime);
     }

@@ -77,6 +77,8 @@ public:
     Ref<Image> SelectedCore1;
     Ref<Image> SelectedLight;
     Ref<ParticleSystem> LightParticles;
+    /// Optional: the arrow's own light.
+    Ref<Image> ArrowHead;
 
     Ref<Object> Arrow;
     std::vector<Ref<Image>> Fireflies;

@@ -1,4 +1,6 @@
+#include "flow/startup/privacy_policy.h"
 #include "flow/startup/quality_check.h"
+#include "framework/localization/parlio.h"
 #include "framework/prefs/ph_player_prefs.h"
 #include "platform/platform.h"
 #include "tests/player/game_test.h"
@@ -40,6 +42,38 @@ TEST_F(StartupTest, ConsentIsAskedOnceAndStoredAsAnswered) {
     Scenes::Load("Splash");
     Step();
     EXPECT_TRUE(Reaches("MainScene"));
+}
+
+/// Without a web address the policy is the game's own, in the language that the player chose among the consent screen's
+/// buttons.
+TEST_F(StartupTest, WithoutAWebAddressThePolicyIsTheGamesOwnInTheChosenLanguage) {
+    using PorthavenFramework::Parlio::Parlio;
+    using PorthavenFramework::VisualIdentity::Consent::Scripts::PrivacyPolicyPage;
+    Start("Splash");
+    ASSERT_TRUE(Reaches("Consent"));
+    Wait(0.5);
+    Tap(Named("Language zh"));
+    EXPECT_EQ(PhPlayerPrefs::GetString(Parlio::SelectedUserLanguage), "zh");
+    EXPECT_EQ(Named("CONSENT_TOGGLE_PP").Get<Text>()->Content, "我接受隐私政策");
+
+    Tap(Named("Privacy Link"));
+    Wait(1);
+    const auto& page = *Ref(Scenes::Find<PrivacyPolicyPage>());
+    EXPECT_EQ(page.Title->Content, "隐私政策");
+    EXPECT_THAT(page.Body->Content, testing::HasSubstr("发送的内容。没有。"));
+    EXPECT_THAT(Platform::Browser::Current().Opened, testing::IsEmpty());
+    Back();
+    Wait(1);
+    EXPECT_EQ(Scenes::FindObject("Privacy Policy"), nullptr) << "the back key closes the policy";
+    Tap(Named("Play"));
+    EXPECT_TRUE(Reaches("MainScene")) << "the policy is out of the way once it is closed";
+}
+
+TEST_F(StartupTest, APolicyThatCannotBeReadGivesWayToTheEnglishOne) {
+    using PorthavenFramework::VisualIdentity::Consent::Scripts::PrivacyPolicyPage;
+    EXPECT_EQ(PrivacyPolicyPage::Read("xx")->Title, "Privacy policy");
+    EXPECT_EQ(PrivacyPolicyPage::Read("../Strings/en")->Title, "Privacy policy") << "a damaged preference";
+    EXPECT_EQ(PrivacyPolicyPage::Read("fr")->Title, "Politique de confidentialité");
 }
 
 TEST_F(StartupTest, ThePlainerLoadersGoByTheSceneList) {

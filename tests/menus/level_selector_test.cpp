@@ -5,6 +5,7 @@
 #include "framework/save/save_service.h"
 #include "gameplay/mood/color_tags.h"
 #include "gameplay/mood/mood_controller.h"
+#include "menus/selector/level_selector_color_controller.h"
 #include "menus/selector/level_selector_controller.h"
 #include "menus/selector/road_map.h"
 #include "menus/selector/story_board.h"
@@ -86,13 +87,20 @@ TEST_F(LevelSelectorTest, AMapFollowsTheFingerAndADragStartsNoLevel) {
     EXPECT_TRUE(Selector().LevelSelectorOpened());
 }
 
-TEST_F(LevelSelectorTest, TheArrowOfTheLevelToPlayLiesOnThePathItPointsAlong) {
+TEST_F(LevelSelectorTest, TheArrowOfTheLevelToPlayStandsBesideItOnThePathInItsLight) {
     Win("0", 3);
     Open({"0", 4});
+    // The last story's highlight, which differs from the first's.
+    const StoryColors& last = *PersistentData::LevelSelectorColorData()->GetStoryColors("2");
+    LevelSelectorColorController::OnColorChanged.Raise(last);
+    Wait(LevelSelectorColorController::ColorLerpTime);
     const RoadMap& map = *Scenes::Find<RoadMap>();
     const auto& selected = *map.RoadMapPointContainer->Find("Level 4")->Get<RoadMapLevelButton>();
     const Vec2 centre = selected.Owner().Position();
     const Vec2 tip = selected.Arrow->ChildAt(0).Position();
+    const Vec2 next = map.RoadMapPointContainer->Find("Level 5")->Position();
+    EXPECT_LT(glm::distance(tip, centre), 0.4f * glm::distance(next, centre));
+    EXPECT_EQ(selected.ArrowHead->Color, last.GetColor(RoadMapLevelButton::BUTTON_HIGHLIGHT_KEY));
     float offPath = INFINITY;
     for (std::size_t i = 0; i + 1 < map.RoadMapPoints.size(); ++i) {
         const Vec2 from = map.RoadMapPoints[i]->Owner().Position();

@@ -138,12 +138,16 @@ void StoreFirstStoryWon(int infiniteLevelsWon, bool inInfinite,
     PlayerPrefsService(PlayerSave::CLOUD_KEY).SetSave(PlayerSave::GetEncryptedString(&save));
 }
 
-void PassConsent(Playtest& test) {
+void ReachConsent(Playtest& test) {
     test->Wait(0.8);
     test.Expect(Playtest::Shows("Orvane"), "the game's name on the splash");
     test.Shot("splash");
     test.WaitFor("the consent screen", [] { return Playtest::FindPressable("Play"); });
     test.Shot("consent");
+}
+
+void PassConsent(Playtest& test) {
+    ReachConsent(test);
     test.TapOn("Play");
     test.WaitFor("the main scene", [] { return Scenes::IsLoaded("MainScene"); });
 }

@@ -12,6 +12,8 @@ void StoreFirstStoryWon(int infiniteLevelsWon, bool inInfinite,
 
 /// From the splash of a first run to the main scene.
 void PassConsent(Playtest& test);
+/// The first half of that: from the splash to the consent screen.
+void ReachConsent(Playtest& test);
 /// After the press that plays an infinite level: while a live event runs, its message comes first, once.
 void PassEventIntroduction(Playtest& test, const LevelID& level);
 /// Waits for the level, and until its board can be played.

@@ -2,6 +2,8 @@
 #include "flow/data/persistent_data.h"
 #include "flow/progress/infinite_level_model.h"
 #include "flow/progress/level_packs_model.h"
+#include "framework/localization/parlio.h"
+#include "framework/prefs/ph_player_prefs.h"
 #include "platform/platform.h"
 #include "tests/playtest/live_event_steps.h"
 #include "tests/playtest/steps.h"
@@ -19,6 +21,30 @@ void Visit(Playtest& test, std::string_view button, std::string_view picture) {
 void AskForRatingAndAds() {
     PersistentData::RatingConfigs()->RatingData = {.Mode = RatingMode::Enabled, .FirstReviewRequest = 5};
     PersistentData::AdsConfig()->InterstitialData = {.Mode = InterstitialMode::LevelBased, .StartLevel = 1};
+}
+
+/// Reads the privacy policy, and sees the consent screen in the language beside the player's, and back in theirs.
+void TourTheConsent(Playtest& test) {
+    using PorthavenFramework::Parlio::Parlio;
+    ReachConsent(test);
+    Visit(test, "Privacy Link", "privacy-policy");
+    test.TapOn("Close Privacy Policy");
+    test.WaitFor("the policy to close", [] { return Playtest::FindPressable("Play"); });
+
+    const std::string mine = PhPlayerPrefs::GetString(Parlio::SelectedUserLanguage);
+    const auto* settings = Resources::Load<PorthavenFramework::Parlio::Settings::ParlioSettings>(
+        PorthavenFramework::Parlio::Settings::ParlioSettings::PATH);
+    const auto languages = settings->ParlioLanguageData();
+    const auto at = std::ranges::find(languages, mine, [](const auto& language) { return language.LanguageId(); });
+    test.Expect(at != languages.end(), "the player's language among the buttons");
+    const std::string other = (at + 1 == languages.end() ? at - 1 : at + 1)->LanguageId();
+    Visit(test, "Language " + other, "consent-" + other);
+    test.Expect(PhPlayerPrefs::GetString(Parlio::SelectedUserLanguage) == other, "the language kept");
+    test.Expect(Playtest::Shows(Parlio::GetLocal(PorthavenFramework::Parlio::ParlioKeys::CONSENT_TITLE)),
+                "the consent screen in the chosen language");
+    test.TapOn("Language " + mine);
+    test.TapOn("Play");
+    test.WaitFor("the main scene", [] { return Scenes::IsLoaded("MainScene"); });
 }
 
 void TourTheLevel(Playtest& test) {
@@ -127,7 +153,7 @@ void TourTheEvent(Playtest& test) {
 
 void PlayTour(Playtest& test) {
     test.Start();
-    PassConsent(test);
+    TourTheConsent(test);
     TourTheLevel(test);
     TourTheMenu(test);
     TourTheChapter(test);

@@ -75,6 +75,34 @@ Texts Column(const fs::path& sheet, char separator, std::size_t first, std::stri
     return texts;
 }
 
+/// The title, then each paragraph.
+Texts Policy(const fs::path& file) {
+    Texts texts;
+    std::istringstream lines(Read(file));
+    int paragraph = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) {
+            ++paragraph;
+        } else {
+            texts[paragraph == 0 ? "the title" : fmt::format("paragraph {0}", paragraph)] += line;
+        }
+    }
+    return texts;
+}
+
+/// Those of the scene texts, which include a language that the game's tables lack.
+std::vector<std::string_view> SceneLanguages() {
+    static const std::vector<std::string> languages = [] {
+        std::vector<std::string> ids;
+        const nlohmann::json settings = nlohmann::json::parse(Read(Content() / "assets" / "Parlio Settings.json"));
+        for (const nlohmann::json& language : settings.at("parlioLanguageData")) {
+            ids.push_back(language.at("languageId").get<std::string>());
+        }
+        return ids;
+    }();
+    return {languages.begin(), languages.end()};
+}
+
 Texts ExampleEvent(std::string_view language) {
     const nlohmann::json event = nlohmann::json::parse(Read(SourceRoot() / "examples/live-event/remote-config.json"));
     Texts texts;
@@ -128,6 +156,11 @@ std::vector<Source> Sources() {
          [=](std::string_view language) { return Column(sheets / "notifications.tsv", '\t', 1, language); },
          GameLanguages()},
         {"the example event", ExampleEvent, GameLanguages()},
+        {"the privacy policy",
+         [=](std::string_view language) {
+             return Policy(assets / "Privacy Policy" / fmt::format("{0}.txt", language));
+         },
+         SceneLanguages()},
     };
 }
 
@@ -138,6 +171,12 @@ std::multiset<std::string> Matches(const std::string& text, const std::regex& pa
         found.insert(match->str());
     }
     return found;
+}
+
+/// The invisible marks that set apart a run of the other direction, which no font draws.
+bool OrdersOnly(char32_t character) {
+    return character == 0x200E || character == 0x200F || (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2066 && character <= 0x2069);
 }
 
 const std::regex PLACEHOLDER(R"(\{\d+\})");
@@ -177,7 +216,7 @@ TEST_F(TranslationsTest, TheFontsOfEachLanguageDrawEveryCharacterOfIt) {
         for (const Source& source : Sources()) {
             for (const auto& [where, text] : source.Read(language)) {
                 for (const char32_t character : Unicode::Decode(std::regex_replace(text, MARKUP, ""))) {
-                    if (!Unicode::IsSpace(character) && !font->TypefaceWith(character)) {
+                    if (!Unicode::IsSpace(character) && !OrdersOnly(character) && !font->TypefaceWith(character)) {
                         missing.insert(character);
                     }
                 }

@@ -5,6 +5,7 @@
 #include "flow/save/player_save.h"
 #include "gameplay/content/packages_data.h"
 #include "gameplay/tutorial/ftue_controller.h"
+#include "tests/player/board_player.h"
 #include "tests/player/board_test.h"
 
 namespace {
@@ -132,10 +133,16 @@ protected:
     }
 };
 
-TEST_P(BoardFitTest, TheLargestBoardLiesClearOfTheHudAndCanBeWon) {
+TEST_P(BoardFitTest, TheLargestBoardLiesClearOfTheHudWithRoomForItsGlowsAndCanBeWon) {
     Board.Load(DrawnBoard::FULL_BOARD);
     const float unit = Screen::Size().y / PHONE_SCREEN.y;
     const Rect clear{{0, 220 * unit}, Screen::Size() - Vec2(0, 200 * unit)};
+    // A cell's light, such as the open lamp's, reaches as far as the next cell's centre.
+    const auto centre = [](Int2 cell) { return BoardPlayer::ScreenPoint(cell); };
+    const float reach = centre({1, 0}).x - centre({0, 0}).x;
+    const Int2 corner(GridManager::Instance()->NodeGrid->Width() - 1, 0);
+    EXPECT_GE(centre({0, 0}).x - reach, -1);
+    EXPECT_LE(centre(corner).x + reach, Screen::Size().x + 1);
     for (const INode* cell : GridManager::Instance()->NodeGrid->Nodes()) {
         const auto targets = cell->SceneObject().GetAllInChildren<Graphic>();
         const auto target = std::ranges::find(targets, INode::TARGET_TAG, [](auto* part) { return part->Owner().Tag; });

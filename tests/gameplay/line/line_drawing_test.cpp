@@ -108,7 +108,8 @@ TEST_F(LineDrawingTest, TheConnectorTravelsWithTheJumpAndReturnsWithACut) {
     Board.Press({0, 0});
     Board.DragThrough({{4, 0}});
     MoveTo(Mix(Board.ScreenPoint({4, 0}), Board.ScreenPoint({6, 1}), 0.5f), 0.1);
-    EXPECT_EQ(connector.Owner().Position(), Head());
+    // The two come by different transforms, which a board scaled to fit the screen may round apart.
+    EXPECT_LT(glm::distance(connector.Owner().Position(), Head()), 1e-4f);
 
     Board.DragThrough({{6, 1}, {6, 2}});
     Board.Release();
