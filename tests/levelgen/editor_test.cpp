@@ -1,9 +1,13 @@
+#include "flow/data/persistent_data.h"
+#include "flow/game/game_manager.h"
 #include "gameplay/content/environment_data.h"
 #include "gameplay/grid/grid_manager.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/mood/mood_controller.h"
 #include "levelgen/editor/editor_desk.h"
 #include "levelgen/editor/editor_node.h"
+#include "platform/storage/files.h"
+#include "tests/player/board_player.h"
 #include "tests/player/game_test.h"
 
 using namespace Orvane::LevelEditor;
@@ -27,6 +31,13 @@ protected:
         Tap(Named(list));
         Step();
         Tap(Named(list).Get<Dropdown>()->Items->ChildAt(index));
+    }
+
+    /// Clicks a cell on to the kind that lies that many after Default.
+    void Make(Int2 at, int clicks) {
+        for (int click = 0; click < clicks; ++click) {
+            Tap(GridManager::Instance()->Node(at.x, at.y)->SceneObject());
+        }
     }
 
     void Type(const InputField& field, std::string_view text) {
@@ -133,12 +144,76 @@ TEST_F(EditorTest, TheMoodAndTheDialoguesGoIntoTheLevelsRecord) {
               fmt::format("S{0} - {1}", record.LocationID + 1, MoodController::MoodName()));
     EXPECT_GT(record.LocationID, 0);
     EXPECT_EQ(record.Dialogues, std::vector{Data::Dialogue{"t_2"}});
+    Named("Environment").Child("Stray");
+    EXPECT_THAT(Data::Environment(Named("Environment")).Dialogues, testing::IsEmpty()) << "a capture cut short";
+    EXPECT_TRUE(Logged.Has("Not saving: Preset Has No Unique Identifier"));
+    Scenes::FindObject("Stray")->Destroy();
+    Step();
 
     PressKey(Key::Tab);
     Wait(0.4);
     PressKey(Key::Tab);
     Wait(1);
     EXPECT_EQ(Named("Editor").Get<CanvasGroup>()->Alpha, 0) << "Tab does nothing during a fade";
+}
+
+// Clicks from Default: to Start, to TwoArmStraight, and on through the arms to End.
+constexpr int TO_START = 1;
+constexpr int TO_STRAIGHT = 2;
+constexpr int TO_END = 8;
+
+TEST_F(EditorTest, ABoardMadeHereIsKeptOpensAgainAndPlaysAsALevel) {
+    Make({1, 5}, TO_START);
+    Make({2, 5}, TO_STRAIGHT);
+    Make({3, 6}, TO_STRAIGHT);
+    PressKey(Key::R);
+    Make({3, 8}, TO_END);
+    Tap(Named("Save"));
+    ASSERT_TRUE(Platform::Files::Current().Exists(EditorDesk::SavedFile()));
+
+    // Opened again, the editor shows the board as it was saved.
+    Start("LevelEditor");
+    Step();
+    const GridData board = GridManager::Instance()->GetGridData(false);
+    EXPECT_EQ(board.GetNodeData(1, 5).Type, NodeType::Start);
+    EXPECT_EQ(board.GetNodeData(3, 8).Type, NodeType::End);
+    EXPECT_EQ(board.GetNodeData(3, 6).Type, NodeType::TwoArmStraight);
+    EXPECT_THAT(board.GetNodeData(3, 6).PointingDirections,
+                testing::UnorderedElementsAre(Direction::Up, Direction::Down));
+
+    std::optional<LevelID> won;
+    GameManager::OnLevelComplete.Add([&](const LevelEndData& ended) { won = ended.LevelID; });
+    Tap(Named("Play"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::IsLoaded("Playground"); }));
+    BoardPlayer player(*this);
+    player.WaitForBoard();
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevelIDT, *PersistentData::CurrentLevel);
+    EXPECT_EQ(BoardPlayer::Cell({2, 5}).Type(), NodeType::TwoArmStraight);
+    EXPECT_TRUE(BoardPlayer::Cell({3, 8}).IsObjective());
+    player.Draw({{1, 5}, {2, 5}, {3, 5}, {3, 6}, {3, 7}, {3, 8}});
+    EXPECT_EQ(won, *PersistentData::CurrentLevel);
+}
+
+TEST_F(EditorTest, ABoardThatCannotBePlayedIsKeptButNotPlayed) {
+    Make({1, 5}, TO_START);
+    Tap(Named("Play"));
+    Step();
+    EXPECT_TRUE(Scenes::IsLoaded("LevelEditor"));
+    EXPECT_THAT(Named("Status").Get<Text>()->Content, testing::HasSubstr("no end node"));
+    EXPECT_TRUE(Platform::Files::Current().Exists(EditorDesk::SavedFile()));
+}
+
+TEST_F(EditorTest, ASavedLevelThatCannotBeReadIsSetAsideAndTheBoardStartsEmpty) {
+    Platform::Files& files = Platform::Files::Current();
+    for (const std::string_view damage : {R"({"GridData": 7)", R"({"GridData": {"GridWidth": 3, "GridHeight": 1}})"}) {
+        files.Replace(EditorDesk::SavedFile(), damage);
+        Start("LevelEditor");
+        Step();
+        EXPECT_FALSE(files.Exists(EditorDesk::SavedFile())) << damage;
+        EXPECT_EQ(GridManager::Instance()->Node(1, 5)->Type(), NodeType::Default);
+    }
+    EXPECT_EQ(Logged.Count("set aside as"), 2);
+    EXPECT_TRUE(files.Exists(EditorDesk::SavedFile().string() + ".damaged-2"));
 }
 
 using PlaygroundTest = GameTest;
