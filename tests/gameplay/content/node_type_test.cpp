@@ -5,7 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+
 namespace {
+
+std::string TextOf(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Whether the source names one kind or another: "NodeType::Wifi", or a bare "Wifi" below "using enum NodeType".
+bool NamesAKind(const std::string& text) {
+    const bool bare = text.find("using enum NodeType") != std::string::npos;
+    for (const NodeType type : NODE_TYPES) {
+        const std::string name(KindOf(type).Name);
+        const std::regex named(bare ? "(^|[^\\w:.>\"])" + name + "\\b" : "NodeType::" + name + "\\b");
+        if (std::regex_search(text, named)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool Listed(NodeType type) {
     return std::ranges::find(NODE_TYPES, type) != NODE_TYPES.end();
@@ -52,6 +73,34 @@ TEST(NodeKinds, EveryPictureIsDrawn) {
             EXPECT_TRUE(std::filesystem::is_regular_file(file)) << ToString(type) << ": " << file;
         }
     }
+}
+
+// So that whoever adds a kind finds every place that has to know of it.
+TEST(NodeKinds, TheGuidesRecipeNamesEveryFileThatNamesAKind) {
+    const std::string guide = TextOf(SourceRoot() / "ARCHITECTURE.md");
+    const auto begin = guide.find("## Adding a cell kind");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string recipe = guide.substr(begin, guide.find("\n## ", begin + 1) - begin);
+    const auto mentions = [&](const std::filesystem::path& file) {
+        const std::string name = file.filename().string();
+        const std::string stem = file.stem().string();
+        return std::regex_search(recipe,
+                                 std::regex("[`/]" + std::regex_replace(name, std::regex("\\."), "\\.") + "`")) ||
+               (file.extension() == ".cpp" &&
+                std::regex_search(recipe, std::regex("[`/]" + stem + "\\.h` and `\\.cpp`")));
+    };
+    int named = 0;
+    for (const char* folder : {"app", "engine", "platform", "framework", "gameplay", "flow", "levelgen", "services",
+                               "story", "menus", "tools"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceRoot() / folder)) {
+            const std::filesystem::path& file = entry.path();
+            if ((file.extension() == ".h" || file.extension() == ".cpp") && NamesAKind(TextOf(file))) {
+                ++named;
+                EXPECT_TRUE(mentions(file)) << std::filesystem::relative(file, SourceRoot()).string();
+            }
+        }
+    }
+    EXPECT_GT(named, 0);
 }
 
 } // namespace
