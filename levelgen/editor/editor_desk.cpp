@@ -38,15 +38,26 @@ std::string KeyOf(const LevelID& level) {
     return fmt::format("/{0}-{1}", level.Pack, level.Number);
 }
 
+bool IsSide(Direction direction) {
+    return direction >= Direction::None && direction <= Direction::Left;
+}
+
 /// Why a stored level cannot be put on the editor's board; none when it can.
 std::optional<std::string> Unfit(const GridData& grid) {
     if (grid.GridWidth != LARGEST_BOARD.x || grid.GridHeight != LARGEST_BOARD.y ||
         std::ssize(grid.NodeData) != grid.GridWidth * grid.GridHeight) {
         return fmt::format("its board is not of {0} by {1} cells", LARGEST_BOARD.x, LARGEST_BOARD.y);
     }
-    for (const NodeData& cell : grid.NodeData) {
+    for (int index = 0; index < std::ssize(grid.NodeData); ++index) {
+        const NodeData& cell = grid.NodeData[index];
+        if (cell.Position != std::vector{index / grid.GridHeight, index % grid.GridHeight}) {
+            return fmt::format("its cell {0} is not where it says", index);
+        }
         if (KindOf(cell.Type).Type != cell.Type) {
             return fmt::format("it holds a cell of kind {0}, which there is not", ToString(cell.Type));
+        }
+        if (!std::ranges::all_of(cell.PointingDirections, IsSide) || !std::ranges::all_of(cell.NavDirections, IsSide)) {
+            return fmt::format("its cell {0} points to a side that there is not", index);
         }
     }
     return std::nullopt;
@@ -139,16 +150,29 @@ GameplayData EditorDesk::Capture() const {
     return level;
 }
 
-void EditorDesk::SaveLevel() {
+bool EditorDesk::Keep(const GameplayData& made) {
     const LevelID& level = *PersistentData::CurrentLevel;
-    SaveSystem::Save(Capture(), KeyOf(level), SAVED_LEVELS);
+    try {
+        SaveSystem::Save(made, KeyOf(level), SAVED_LEVELS);
+    } catch (const Platform::FileError& error) {
+        Log::Error("<EditorDesk> Level {0}-{1} not saved: {2}", level.Pack, level.Number, error.what());
+        Say(fmt::format("Level {0}-{1} could not be saved", level.Pack, level.Number));
+        return false;
+    }
     Say(fmt::format("Level {0}-{1} saved", level.Pack, level.Number));
+    return true;
+}
+
+void EditorDesk::SaveLevel() {
+    Keep(Capture());
 }
 
 void EditorDesk::PlayLevel() {
     const LevelID level = *PersistentData::CurrentLevel;
     const GameplayData made = Capture();
-    SaveSystem::Save(made, KeyOf(level), SAVED_LEVELS);
+    if (!Keep(made)) {
+        return;
+    }
     const std::vector<std::string> faults = LevelGenerator::BoardFaults(level.Number - 1, made.GridData);
     Package* pack = PackOf(level);
     if (!faults.empty() || !pack) {
@@ -182,12 +206,19 @@ void EditorDesk::LoadArrangement(int index) {
 }
 
 void EditorDesk::ListPieces() {
+    if (Backdrop().ChildCount() == 0) {
+        m_Piece = {};
+        Pieces->SetOptions({});
+        RebuildProperties();
+        return;
+    }
     if (Object& farthest = Backdrop().ChildAt(0); !farthest.Get<LayerLock>()) {
         farthest.Add<LayerLock>(LayerPriority::Lastmost);
     }
     std::vector<std::string> names;
     for (const Object* piece : Backdrop().Children()) {
-        names.push_back(fmt::format("{0}  {1}", names.size(), piece->Get<PresetUniqueIdentifier>()->PresetGUID));
+        const auto* identity = piece->Get<PresetUniqueIdentifier>();
+        names.push_back(fmt::format("{0}  {1}", names.size(), identity ? identity->PresetGUID : piece->Name));
     }
     Pieces->SetOptions(std::move(names));
     SelectPiece(0);
@@ -214,6 +245,9 @@ void EditorDesk::ChooseDialogue(const std::string& id) {
 void EditorDesk::RebuildProperties() {
     PersistentData::DestroyProperties();
     for (const PropertyType type : {PropertyType::Scale, PropertyType::Rotation}) {
+        if (!m_Piece) {
+            break;
+        }
         TransformPropertyUI& panel =
             PropertyPrefab.Instantiate(*PersistentData::GetTransformOf(PersistentData::PROPERTIES));
         const bool isScale = type == PropertyType::Scale;

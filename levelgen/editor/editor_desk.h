@@ -50,6 +50,8 @@ private:
     /// Puts the saved level on the board, unless there is none. One that cannot be read is set aside.
     void OpenSaved();
     GameplayData Capture() const;
+    /// Writes the level to its file, and says whether that could be done.
+    bool Keep(const GameplayData& made);
     void Say(std::string text);
 
     Ref<Object> m_Piece;

@@ -9,6 +9,9 @@
 #include "platform/storage/files.h"
 #include "tests/player/board_player.h"
 #include "tests/player/game_test.h"
+#include "tests/support/failing_files.h"
+
+#include <regex>
 
 using namespace Orvane::LevelEditor;
 
@@ -203,17 +206,56 @@ TEST_F(EditorTest, ABoardThatCannotBePlayedIsKeptButNotPlayed) {
     EXPECT_TRUE(Platform::Files::Current().Exists(EditorDesk::SavedFile()));
 }
 
+TEST_F(EditorTest, ALevelThatCannotBeWrittenIsSaidSoAndNotPlayed) {
+    Make({1, 5}, TO_START);
+    Make({3, 5}, TO_END);
+    Platform::Files::Install<FailingFiles>().Fails = [](const auto& next) {
+        return next.What == FailingFiles::Kind::Write || next.What == FailingFiles::Kind::MakeFolder;
+    };
+    for (const char* key : {"Save", "Play"}) {
+        Tap(Named(key));
+        Step();
+        EXPECT_THAT(Named("Status").Get<Text>()->Content, testing::HasSubstr("could not be saved")) << key;
+    }
+    EXPECT_TRUE(Scenes::IsLoaded("LevelEditor"));
+    EXPECT_EQ(Logged.Count("not saved"), 2);
+}
+
 TEST_F(EditorTest, ASavedLevelThatCannotBeReadIsSetAsideAndTheBoardStartsEmpty) {
     Platform::Files& files = Platform::Files::Current();
-    for (const std::string_view damage : {R"({"GridData": 7)", R"({"GridData": {"GridWidth": 3, "GridHeight": 1}})"}) {
+    Make({1, 5}, TO_START);
+    Tap(Named("Save"));
+    const std::string good = files.Read(EditorDesk::SavedFile()).value();
+    const auto damaged = [&](std::string_view part, std::string_view into) {
+        std::string text = good;
+        return text.replace(text.find(part), part.size(), into);
+    };
+    const std::vector<std::string> damages{
+        R"({"GridData": 7)",
+        R"({"GridData": {"GridWidth": 3, "GridHeight": 1}})",
+        damaged(R"("Position":[0,0])", R"("Position":[6,10])"),
+        damaged(R"("Type":0)", R"("Type":2)"),
+        damaged(R"("NavDirections":[2,1])", R"("NavDirections":[2,9])"),
+    };
+    for (const std::string& damage : damages) {
         files.Replace(EditorDesk::SavedFile(), damage);
         Start("LevelEditor");
         Step();
         EXPECT_FALSE(files.Exists(EditorDesk::SavedFile())) << damage;
-        EXPECT_EQ(GridManager::Instance()->Node(1, 5)->Type(), NodeType::Default);
+        EXPECT_EQ(GridManager::Instance()->Node(1, 5)->Type(), NodeType::Default) << damage;
     }
-    EXPECT_EQ(Logged.Count("set aside as"), 2);
-    EXPECT_TRUE(files.Exists(EditorDesk::SavedFile().string() + ".damaged-2"));
+    EXPECT_EQ(Logged.Count("set aside as"), std::ssize(damages));
+    EXPECT_TRUE(files.Exists(fmt::format("{0}.damaged-{1}", EditorDesk::SavedFile().string(), damages.size())));
+
+    // A level with no backdrop is no fault: the editor shows its board over the sky alone.
+    files.Replace(EditorDesk::SavedFile(),
+                  std::regex_replace(good, std::regex(R"("Presets":\[.*?\],)"), R"("Presets":[],)"));
+    Start("LevelEditor");
+    Step();
+    EXPECT_EQ(GridManager::Instance()->Node(1, 5)->Type(), NodeType::Start);
+    Tap(Named("Story"));
+    Tap(*Scenes::Find<EditorDesk>()->OfferedDialogues->ChildAt(0).Find("Add"));
+    EXPECT_EQ(Scenes::Find<EditorDesk>()->StoryManager->DialogueIDs.size(), 1u);
 }
 
 using PlaygroundTest = GameTest;
