@@ -16,6 +16,10 @@ constexpr std::array GROUP_COLORS{Color::Hex(0xFFC46B), Color::Hex(0x7BF0CF), Co
                                   Color::Hex(0xE6FFA8), Color::Hex(0xF7B3FF)};
 
 std::string PictureOf(NodeType type) {
+    // The firefly's cell draws its wings apart from its body, and its icon has both.
+    if (type == NodeType::Firefly) {
+        return "icons/firefly";
+    }
     const std::string_view picture = KindOf(type).Picture;
     return fmt::format("cells/{0}", picture.empty() ? KindOf(NodeType::Default).Picture : picture);
 }
