@@ -1,6 +1,5 @@
 #include "gameplay/audio/node_sound.h"
 
-#include "framework/sound/audio_consts.h"
 #include "framework/sound/player.h"
 #include "gameplay/cells/inode.h"
 
@@ -19,36 +18,22 @@ void NodeSound::Play(std::string_view sound) {
 }
 
 void NodeSound::Activated(bool state) {
-    if (state && ParentNode->Type() == NodeType::HTCEnd) {
-        Play(AudioConsts::HTC_CLICK);
+    if (state && !KindOf(ParentNode->Type()).ActiveSound.empty()) {
+        Play(KindOf(ParentNode->Type()).ActiveSound);
     }
 }
 
 void NodeSound::Energized(bool state) {
-    if (!state) {
-        return;
-    }
-    switch (ParentNode->Type()) {
-    case NodeType::Firefly:
-        if (!FireflyCollected) {
-            Play(AudioConsts::FIREFLY_PICKUP);
-        }
-        break;
-    case NodeType::HTCTerminal:
-        Play(AudioConsts::HTC_DROP);
-        break;
-    case NodeType::Default:
-    case NodeType::HTCEnd:
-    case NodeType::Wifi:
-        break;
-    default:
-        Play(AudioConsts::LIGHT_UP);
+    // An overload that has a sound of its own has already lit the cell.
+    const std::string_view sound = KindOf(ParentNode->Type()).EnergizedSound;
+    if (state && !sound.empty() && !FireflyCollected) {
+        Play(sound);
     }
 }
 
 void NodeSound::Overloaded(bool state) {
-    if (state && ParentNode->Type() == NodeType::Firefly) {
+    if (const std::string_view sound = KindOf(ParentNode->Type()).OverloadSound; state && !sound.empty()) {
         FireflyCollected = true;
-        Play(AudioConsts::POWERUP_FIREFLY);
+        Play(sound);
     }
 }

@@ -68,9 +68,9 @@ Kind& AddCell(Object& root, NodeType type) {
     return node;
 }
 
-Node& DressDot(Default& node) {
+Node& DressDot(Default& node, std::string_view picture) {
     node.DotColor = Color::WHITE.WithAlpha(DOT_ALPHA);
-    node.Connector = node.Owner().Child("Dot").Tagged(GRID).Add<Image>({.Sprite = "cells/dot"});
+    node.Connector = node.Owner().Child("Dot").Tagged(GRID).Add<Image>({.Sprite = fmt::format("cells/{0}", picture)});
     // Cells are drawn over the line, on which a dot would show as a blemish.
     node.OnNewConnection.Add(&node, [&node] { node.Connector->SetEnabled(!node.IsConnected()); });
     return node;
@@ -83,11 +83,11 @@ void DressObjective(CellRig& rig, std::string_view picture, float activeAlpha = 
     rig.BurstOnOverload();
 }
 
-Node& DressStart(Node& node) {
+Node& DressStart(Node& node, std::string_view picture) {
     CellRig rig(node);
     rig.Disc();
     rig.Halo();
-    rig.LightUp(rig.Outline("start"), 1);
+    rig.LightUp(rig.Outline(picture), 1);
     rig.Beckon({IfNot(Node::ActiveKey), IfNot(Node::EnergizedKey)});
     return node;
 }
@@ -122,10 +122,10 @@ Node& DressRevisited(Node& node, std::string_view picture, const char* key) {
     return node;
 }
 
-Node& DressBlocker(Node& node) {
+Node& DressBlocker(Node& node, std::string_view picture) {
     CellRig rig(node);
     rig.Disc();
-    DressObjective(rig, "blocker");
+    DressObjective(rig, picture);
     Image& gate = rig.Picture("gate", ELEMENTS_IDLE);
     const Property<float> angle = Prop::Rotation(gate.Owner());
     // The gate swings aside for a line that is inside.
@@ -134,27 +134,27 @@ Node& DressBlocker(Node& node) {
     return node;
 }
 
-Node& DressTeleport(Node& node) {
+Node& DressTeleport(Node& node, std::string_view picture) {
     CellRig rig(node);
     rig.Disc(76);
-    DressObjective(rig, "teleport", 1);
+    DressObjective(rig, picture, 1);
     rig.Beckon({If(Node::ActiveKey), IfNot(Wifi::EnterKey), IfNot(Node::EnergizedKey)});
     rig.Idle(Sway(Prop::Alpha(rig.Round("Signal", 44, 0, ELEMENTS_IDLE, 0)), 0, 0.25f, 2.2f));
     return node;
 }
 
-Node& DressTerminal(Node& node) {
+Node& DressTerminal(Node& node, std::string_view picture) {
     CellRig rig(node);
     rig.Picture("diamond", BACKGROUND_DARK, 0.92f);
-    DressObjective(rig, "terminal", 1);
+    DressObjective(rig, picture, 1);
     BuildHTCConnector(node.Owner());
     return node;
 }
 
-Node& DressLanding(Node& node) {
+Node& DressLanding(Node& node, std::string_view picture) {
     CellRig rig(node);
     rig.Picture("diamond", BACKGROUND_DARK, 0.7f);
-    DressObjective(rig, "landing");
+    DressObjective(rig, picture);
     rig.Beckon({If(Node::ActiveKey), IfNot(Node::EnergizedKey)});
     return node;
 }
@@ -167,11 +167,11 @@ Image& AddProgressRing(CellRig& rig, std::string name, float inset, std::string_
 }
 
 /// The lamp as it is once it opens: ringed, alight and glowing.
-void AddOpenLamp(CellRig& rig) {
+void AddOpenLamp(CellRig& rig, std::string_view picture) {
     Object& open = rig.Sign.Child("Open");
     Light& glow = open.Child("Glow").Add<Light>({.Color = Theme::LAMP, .OuterRadius = 150});
     rig.Round("Ring", END_SIZE, END_RING, LIGHTS_ON_DARK).Owner().SetParent(open);
-    rig.Picture("lantern", ELEMENTS_ENERGIZED, 1, &open);
+    rig.Picture(picture, ELEMENTS_ENERGIZED, 1, &open);
     Image& flame = rig.Picture("flame", LIGHTS_ON_LIGHT, 1, &open);
 
     const Property<float> opacity = Prop::Opacity(open);
@@ -181,15 +181,15 @@ void AddOpenLamp(CellRig& rig) {
     rig.Idle(Sway(Prop::Rotation(flame.Owner()), -7, 7, 1.1f));
 }
 
-Node& DressEnd(End& end) {
+Node& DressEnd(End& end, std::string_view picture) {
     CellRig rig(end);
     rig.Disc(END_SIZE - END_RING);
     rig.Halo();
     rig.Round("Track", END_SIZE, END_RING, ELEMENTS_IDLE, 0.4f);
     end.ProgressBar = AddProgressRing(rig, "Progress", 0, LIGHTS_ON_DARK);
     end.WhiteProgressBar = AddProgressRing(rig, "White Progress", 3, ELEMENTS_ENERGIZED);
-    end.Connector = rig.Picture("lantern", ELEMENTS_IDLE);
-    AddOpenLamp(rig);
+    end.Connector = rig.Picture(picture, ELEMENTS_IDLE);
+    AddOpenLamp(rig, picture);
     rig.LightUp(rig.Round("Lit Ring", END_SIZE, END_RING, ELEMENTS_ENERGIZED, 0), 1);
     rig.Beckon({If(End::UnlockedKey), IfNot(Node::EnergizedKey)});
 
@@ -211,13 +211,13 @@ Object& AddJar(CellRig& rig, std::string_view tag, Color light) {
     return rig.Sign.Child("Collectible");
 }
 
-Node& DressFirefly(Node& node) {
+Node& DressFirefly(Node& node, std::string_view picture) {
     CellRig rig(node);
     Object& fly = AddJar(rig, COLLECTABLES, Theme::FIREFLY);
     Light& tail =
         fly.Child("Tail", Place::Centred({0, 0}, {0, -7})).Add<Light>({.Color = Theme::FIREFLY, .OuterRadius = 46});
     Image& wings = rig.Picture("wings", OBSTRUCTION_ZONE, 0.7f, &fly);
-    node.Connector = rig.Picture("firefly", COLLECTABLES, 1, &fly);
+    node.Connector = rig.Picture(picture, COLLECTABLES, 1, &fly);
 
     // Periods with no common beat, so that its flight never seems to repeat.
     rig.Idle(Sway(Prop::AnchoredX(fly), -5, 5, 3.7f).With(Sway(Prop::Rotation(fly), 9, -9, 3.7f)));
@@ -227,10 +227,10 @@ Node& DressFirefly(Node& node) {
     return node;
 }
 
-Node& DressStar(Node& node) {
+Node& DressStar(Node& node, std::string_view picture) {
     CellRig rig(node);
     Object& star = AddJar(rig, LIGHTS_ON_LIGHT, Theme::LAMP);
-    node.Connector = rig.Picture("star", LIGHTS_ON_LIGHT, 1, &star);
+    node.Connector = rig.Picture(picture, LIGHTS_ON_LIGHT, 1, &star);
     rig.Idle(Sway(Prop::Rotation(star), -8, 8, 4.1f));
     rig.Idle(Sway(Prop::Scale(star), 0.92f, 1.04f, 1.9f));
     return node;
@@ -240,39 +240,39 @@ Node& DressStar(Node& node) {
 
 Node& BuildCell(Object& root, NodeType type) {
     root.SetSize(Vec2(CELL_PITCH));
+    const std::string_view picture = KindOf(type).Picture;
     switch (type) {
     case NodeType::Disabled:
         break;
     case NodeType::Default:
-        return DressDot(AddCell<Default>(root, type));
+        return DressDot(AddCell<Default>(root, type), picture);
     case NodeType::Start:
-        return DressStart(AddCell<Start>(root, type));
+        return DressStart(AddCell<Start>(root, type), picture);
     case NodeType::End:
-        return DressEnd(AddCell<End>(root, type));
+        return DressEnd(AddCell<End>(root, type), picture);
     case NodeType::TwoArmStraight:
     case NodeType::TwoArmStraightR:
-        return DressArm(AddCell<TwoArmStraight>(root, type), "straight");
     case NodeType::TwoArmStraightD:
-        return DressArm(AddCell<TwoArmStraight>(root, type), "one_way");
+        return DressArm(AddCell<TwoArmStraight>(root, type), picture);
     case NodeType::TwoArmElbow:
     case NodeType::TwoArmElbowR:
-        return DressArm(AddCell<TwoArmElbow>(root, type), "elbow");
+        return DressArm(AddCell<TwoArmElbow>(root, type), picture);
     case NodeType::FourArm:
-        return DressRevisited(AddCell<FourArm>(root, type), "crossing", FourArm::FullActiveKey);
+        return DressRevisited(AddCell<FourArm>(root, type), picture, FourArm::FullActiveKey);
     case NodeType::DoubleLine:
-        return DressRevisited(AddCell<DoubleLine>(root, type), "double_line", DoubleLine::Energized2Key);
+        return DressRevisited(AddCell<DoubleLine>(root, type), picture, DoubleLine::Energized2Key);
     case NodeType::Blocker:
-        return DressBlocker(AddCell<Blocker>(root, type));
+        return DressBlocker(AddCell<Blocker>(root, type), picture);
     case NodeType::Wifi:
-        return DressTeleport(AddCell<Wifi>(root, type));
+        return DressTeleport(AddCell<Wifi>(root, type), picture);
     case NodeType::HTCTerminal:
-        return DressTerminal(AddCell<HTCTerminal>(root, type));
+        return DressTerminal(AddCell<HTCTerminal>(root, type), picture);
     case NodeType::HTCEnd:
-        return DressLanding(AddCell<HTCEnd>(root, type));
+        return DressLanding(AddCell<HTCEnd>(root, type), picture);
     case NodeType::Firefly:
-        return DressFirefly(AddCell<Firefly>(root, type));
+        return DressFirefly(AddCell<Firefly>(root, type), picture);
     case NodeType::Star:
-        return DressStar(AddCell<Star>(root, type));
+        return DressStar(AddCell<Star>(root, type), picture);
     }
     return root.Add<Disabled>(CellState::Of(NodeType::Disabled));
 }

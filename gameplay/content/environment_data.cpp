@@ -2,7 +2,6 @@
 
 #include "framework/utils/preset_unique_identifier.h"
 #include "gameplay/mood/mood_controller.h"
-#include "levelgen/editor/editor_tools.h"
 
 float Preset::Angle() const {
     return glm::degrees(2 * std::atan2(Rotation.z, Rotation.w));
@@ -15,11 +14,6 @@ void Preset::SetAngle(float degrees) {
 
 Data::Environment::Environment(const Object& backdrop)
     : LocationID(MoodController::LocationID()), MoodID(MoodController::MoodID()) {
-    if (const auto* story = Scenes::Find<Orvane::LevelEditor::StoryManager>()) {
-        for (const std::string& id : story->DialogueIDs) {
-            Dialogues.push_back({id});
-        }
-    }
     for (int index = 0; index < backdrop.ChildCount(); ++index) {
         const Object& piece = backdrop.ChildAt(index);
         const auto* identity = piece.Get<PresetUniqueIdentifier>();
@@ -36,4 +30,6 @@ Data::Environment::Environment(const Object& backdrop)
                            .Scale = Vec3(piece.Scale(), 1)});
         Presets.back().SetAngle(piece.WorldRotation());
     }
+    std::ranges::stable_sort(Presets, {}, &Preset::SiblingIndex);
+    OnCapture.Raise(Dialogues);
 }

@@ -46,8 +46,13 @@ struct Dialogue {
 };
 
 struct Environment {
+    /// Raised by a capture that took every piece, for whoever keeps the dialogue ids of the level being made (the
+    /// level editor's story manager) to add them.
+    static inline Event<std::vector<Dialogue>&> OnCapture;
+
     Environment() = default;
-    /// Captures the present mood and the pieces under `backdrop`. A piece with no identity ends the capture.
+    /// Captures the present mood and the pieces under `backdrop`. A piece with no identity ends the capture, which then
+    /// records no dialogue ids.
     explicit Environment(const Object& backdrop);
 
     int LocationID = 0;

@@ -9,21 +9,13 @@ namespace {
 
 constexpr float FADE_TIME = 0.25f;
 
-bool IsFixedArm(NodeType type) {
-    return type == NodeType::TwoArmElbow || type == NodeType::TwoArmStraight || type == NodeType::TwoArmStraightD;
-}
-
-bool IsTurningArm(NodeType type) {
-    return type == NodeType::TwoArmElbowR || type == NodeType::TwoArmStraightR;
-}
-
 bool Points(const INode& node, Direction side) {
     return Holds(node.PointingDirections(), side);
 }
 
 bool CanEverOpen(const INode& node, Direction side) {
     return node.Type() != NodeType::Disabled && Holds(node.NavDirections(), side) &&
-           (!IsFixedArm(node.Type()) || Points(node, side));
+           (!KindOf(node.Type()).IsFixedArm() || Points(node, side));
 }
 
 /// Whether a cell's own state shuts one of its sides for now.
@@ -51,8 +43,8 @@ bool GridLine::IsValidPath(const INode& from, const INode& to, ::Direction direc
 }
 
 bool GridLine::IsRotatable(const INode& from, const INode& to, ::Direction direction) {
-    return (IsTurningArm(to.Type()) && !Points(to, Rotator::Opposite(direction))) ||
-           (IsTurningArm(from.Type()) && !Points(from, direction));
+    return (KindOf(to.Type()).Rotatable && !Points(to, Rotator::Opposite(direction))) ||
+           (KindOf(from.Type()).Rotatable && !Points(from, direction));
 }
 
 void GridLine::SetLine(float targetAlpha) {

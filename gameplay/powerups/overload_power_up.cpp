@@ -23,11 +23,15 @@ NodeList Unsatisfied(NodeList nodes) {
 
 } // namespace
 
-const std::map<NodeType, float> OverloadPowerUp::OverloadProbabilities{
-    {NodeType::TwoArmStraight, 35}, {NodeType::TwoArmStraightR, 15}, {NodeType::TwoArmStraightD, 5},
-    {NodeType::TwoArmElbow, 25},    {NodeType::TwoArmElbowR, 10},    {NodeType::FourArm, 10},
-    {NodeType::Blocker, 0},         {NodeType::DoubleLine, 0},
-};
+const std::map<NodeType, float> OverloadPowerUp::OverloadProbabilities = [] {
+    std::map<NodeType, float> weights;
+    for (const NodeType type : NODE_TYPES) {
+        if (const std::optional<float> weight = KindOf(type).OverloadWeight) {
+            weights.emplace(type, *weight);
+        }
+    }
+    return weights;
+}();
 
 void OverloadPowerUp::Awake() {
     PowerUp::Awake();

@@ -1,15 +1,9 @@
 #include "levelgen/editor/cell.h"
 
-#include "gameplay/rules/cell_state.h"
-
 namespace Orvane::LevelEditor {
 namespace {
 
 constexpr int TURNS_ROUND = 4;
-
-constexpr std::size_t SlotOf(NodeType type) {
-    return static_cast<int>(type) - static_cast<int>(NODE_TYPES.front());
-}
 
 NodeType TypeAfter(NodeType type, std::size_t steps) {
     const auto place = static_cast<std::size_t>(std::ranges::find(NODE_TYPES, type) - NODE_TYPES.begin());
@@ -19,14 +13,7 @@ NodeType TypeAfter(NodeType type, std::size_t steps) {
 } // namespace
 
 const Directions& Cell::TemplateDirections(NodeType type) {
-    static const auto TEMPLATES = [] {
-        std::array<Directions, SlotOf(NODE_TYPES.back()) + 1> templates;
-        for (const NodeType kind : NODE_TYPES) {
-            templates[SlotOf(kind)] = CellState::Of(kind).PointingDirections;
-        }
-        return templates;
-    }();
-    return TEMPLATES.at(SlotOf(type));
+    return KindOf(type).Pointing;
 }
 
 void Cell::Initialize(const NodeData& data) {
@@ -77,8 +64,8 @@ bool Cell::RotateToPointingDirection(const Directions& target) {
     const Directions wanted = target; // NOLINT(performance-unnecessary-copy-initialization)
     Become(Type);
     for (int turns = 0; turns < TURNS_ROUND; ++turns) {
-        if (Type == NodeType::TwoArmStraightD ? PointingDirections == wanted
-                                              : std::ranges::is_permutation(PointingDirections, wanted)) {
+        if (KindOf(Type).Directional ? PointingDirections == wanted
+                                     : std::ranges::is_permutation(PointingDirections, wanted)) {
             return true;
         }
         Rotate();

@@ -2,7 +2,6 @@
 
 #include "framework/ui/kit.h"
 #include "gameplay/cells/cell_templates.h"
-#include "gameplay/rules/cell_state.h"
 
 namespace Orvane::LevelEditor {
 namespace {
@@ -16,27 +15,13 @@ constexpr Color PLATE = Color::Hex(0x8F93C4, 0.62f);
 constexpr std::array GROUP_COLORS{Color::Hex(0xFFC46B), Color::Hex(0x7BF0CF), Color::Hex(0xFF8A7A),
                                   Color::Hex(0xE6FFA8), Color::Hex(0xF7B3FF)};
 
-const char* PictureOf(NodeType type) {
-    using enum NodeType;
-    constexpr std::pair<NodeType, const char*> PICTURES[] = {
-        {Start, "cells/start"},
-        {End, "cells/lantern"},
-        {TwoArmStraight, "cells/straight"},
-        {TwoArmStraightR, "cells/straight"},
-        {TwoArmStraightD, "cells/one_way"},
-        {TwoArmElbow, "cells/elbow"},
-        {TwoArmElbowR, "cells/elbow"},
-        {FourArm, "cells/crossing"},
-        {Wifi, "cells/teleport"},
-        {Blocker, "cells/blocker"},
-        {HTCTerminal, "cells/terminal"},
-        {HTCEnd, "cells/landing"},
-        {DoubleLine, "cells/double_line"},
-        {Firefly, "icons/firefly"},
-        {Star, "cells/star"},
-    };
-    const auto found = std::ranges::find(PICTURES, type, &std::pair<NodeType, const char*>::first);
-    return found == std::end(PICTURES) ? "cells/dot" : found->second;
+std::string PictureOf(NodeType type) {
+    // The firefly's cell draws its wings apart from its body, and its icon has both.
+    if (type == NodeType::Firefly) {
+        return "icons/firefly";
+    }
+    const std::string_view picture = KindOf(type).Picture;
+    return fmt::format("cells/{0}", picture.empty() ? KindOf(NodeType::Default).Picture : picture);
 }
 
 } // namespace
@@ -98,7 +83,7 @@ Color Node::LookColor() const {
 
 void Node::SetupNode() {
     if (std::exchange(m_Pictured, Type()) != Type()) {
-        Rotatable = CellState::Of(Type()).Rotatable;
+        Rotatable = KindOf(Type()).Rotatable;
         Connector->Sprite = PictureOf(Type());
         Connector->Owner().SetSize(Connector->Sprite.Size());
     }

@@ -24,7 +24,7 @@ constexpr float STORY_PANEL_HEIGHT = 620;
 constexpr float ROW_PITCH = ROW_HEIGHT + GAP;
 constexpr float HELP_HEIGHT = 110;
 constexpr const char* HELP = "Click a cell for the next kind, right-click for the one before.\nR turns it, I changes a "
-                             "teleport's group, Tab hides the panels.";
+                             "teleport's group, Tab hides the panels. Play saves and plays the level.";
 
 Object& Row(Object& parent, std::string name, Vec2 anchor, float offset, float width) {
     return parent.Child(std::move(name), Place::Pinned(anchor, {0, offset}, {width, ROW_HEIGHT}));
@@ -117,9 +117,19 @@ void BuildTopBar(Object& screen, EditorDesk& desk) {
     next.OnClick.Add(&next.Owner().Add<MoodAction>(), &MoodAction::OnClickChange);
 }
 
+/// Under the top bar: which level is being made, and the keys that keep it and play it.
+void BuildLevelBar(Object& screen, EditorDesk& desk) {
+    Object& bar = Row(screen, "Level Bar", Anchor::TOP, -Theme::MARGIN - ROW_PITCH, PANEL_WIDTH);
+    desk.Status = Kit::Label(bar, "Status", Span(0, 0.6f), {}, WORDS);
+    desk.Status->Style.Align = Align::Left;
+    PushButton(bar, "Save", Span(0.62f, 0.8f), "Save").OnClick.Add(&desk, &EditorDesk::SaveLevel);
+    PushButton(bar, "Play", Span(0.82f, 1), "Play").OnClick.Add(&desk, &EditorDesk::PlayLevel);
+}
+
 void BuildInterface(Object& root, EditorDesk& desk) {
     Object& screen = Kit::OverlayCanvas(root, "Editor", Theme::HUD).With<ScreenFade>();
     BuildTopBar(screen, desk);
+    BuildLevelBar(screen, desk);
     Object& bar = Row(screen, "Bottom Bar", Anchor::BOTTOM, GAP, PANEL_WIDTH);
     const float above = ROW_PITCH + GAP;
     Kit::Label(screen, "Help", Place::Pinned(Anchor::BOTTOM, {0, above}, {PANEL_WIDTH, HELP_HEIGHT}), HELP, WORDS,

@@ -2,6 +2,7 @@
 
 #include "flow/data/persistent_data.h"
 #include "framework/utils/porthaven_utils.h"
+#include "gameplay/content/environment_data.h"
 #include "gameplay/mood/mood_controller.h"
 #include "story/model/story_data.h"
 
@@ -46,6 +47,11 @@ void StoryManager::Awake() {
 void StoryManager::OnEnable() {
     Listen(DialogueAction::Add, &StoryManager::AddDialogue);
     Listen(DialoguePropertyUI::DialogueRemoved, &StoryManager::RemoveDialogue);
+    Listen(Data::Environment::OnCapture, [this](std::vector<Data::Dialogue>& dialogues) {
+        for (const std::string& id : DialogueIDs) {
+            dialogues.push_back({id});
+        }
+    });
 }
 
 void StoryManager::RemoveDialogue(const std::string& id) {

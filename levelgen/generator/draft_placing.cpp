@@ -24,11 +24,13 @@ int SpacingOf(int nodeFill, int length) {
 }
 
 bool Turns(NodeType type) {
-    return type == TwoArmStraightR || type == TwoArmElbowR;
+    return KindOf(type).Rotatable;
 }
 
+/// The two-sided arms but the one-way straight.
 bool HasDecoys(NodeType type) {
-    return Turns(type) || type == TwoArmStraight || type == TwoArmElbow;
+    const NodeKind& kind = KindOf(type);
+    return (kind.Family == TwoArmStraight || kind.Family == TwoArmElbow) && !kind.Directional;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "flow/data/persistent_data.h"
 #include "flow/game/game_manager.h"
 #include "flow/progress/infinite_level_model.h"
+#include "flow/save/player_save.h"
 #include "framework/core/delayed_calls.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/audio_manager.h"

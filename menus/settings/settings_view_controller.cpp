@@ -1,5 +1,6 @@
 #include "menus/settings/settings_view_controller.h"
 
+#include "flow/save/player_save.h"
 #include "framework/popups/system_back.h"
 #include "framework/sound/audio_manager.h"
 #include "gameplay/haptics/haptics_controller.h"

@@ -1,7 +1,12 @@
 #pragma once
 // The settings screen. Switching its object on opens it; it switches the object off once it has closed.
 
-#include "flow/save/player_save.h"
+#include "engine/engine.h"
+
+namespace Orvane::Save {
+class PlayerSave;
+}
+using Orvane::Save::PlayerSave;
 
 class SystemBackHandler;
 

@@ -7,15 +7,6 @@ namespace {
 
 constexpr std::string_view DRAFT_NAME = "preferences.new";
 
-Path UnusedAsideName(const Path& file) {
-    for (int number = 1;; ++number) {
-        Path aside = fmt::format("{0}.damaged-{1}", file.string(), number);
-        if (!Files::Current().Exists(aside)) {
-            return aside;
-        }
-    }
-}
-
 } // namespace
 
 FilePreferences::FilePreferences(Path folder) : m_Folder(std::move(folder)) {
@@ -53,7 +44,7 @@ void FilePreferences::SetDamagedAside() {
     for (; !m_Damaged.empty(); m_Damaged.pop_back()) {
         const Path& file = m_Damaged.back();
         if (files.Exists(file)) {
-            const Path aside = UnusedAsideName(file);
+            const Path aside = files.UnusedAsideName(file);
             files.Rename(file, aside);
             Log::Warning("<Preferences> Set aside as {0}", aside.string());
         }

@@ -51,6 +51,15 @@ std::unique_ptr<Files> Files::MakeStandIn() {
     return std::make_unique<MemoryFiles>();
 }
 
+Path Files::UnusedAsideName(const Path& file) {
+    for (int number = 1;; ++number) {
+        Path aside = fmt::format("{0}.damaged-{1}", file.string(), number);
+        if (!Exists(aside)) {
+            return aside;
+        }
+    }
+}
+
 void Files::Replace(const Path& file, std::string_view bytes) {
     const Path draft = fmt::format("{0}.{1}.new", file.string(), getpid());
     if (file.has_parent_path()) {

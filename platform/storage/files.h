@@ -41,6 +41,8 @@ public:
 
     /// Leaves the file wholly old or wholly new, whatever fails and whoever else is replacing it. Makes its folder.
     void Replace(const Path& file, std::string_view bytes);
+    /// A name beside the file that nothing has, for setting a damaged file aside: "file.damaged-1" and on.
+    Path UnusedAsideName(const Path& file);
 };
 
 class DiskFiles : public Files {

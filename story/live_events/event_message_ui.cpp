@@ -1,6 +1,7 @@
 #include "story/live_events/event_message_ui.h"
 
 #include "flow/config/live_event_configs.h"
+#include "flow/save/player_save.h"
 #include "framework/core/delayed_calls.h"
 #include "framework/localization/localization_manager.h"
 #include "menus/infinite/infinite_screen.h"

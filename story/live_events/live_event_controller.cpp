@@ -3,6 +3,7 @@
 #include "flow/config/live_event_configs.h"
 #include "flow/config/remote_config_controller.h"
 #include "flow/progress/level_packs_model.h"
+#include "flow/save/player_save.h"
 #include "flow/screens/screens_manager.h"
 #include "flow/screens/tabs.h"
 #include "framework/core/delayed_calls.h"

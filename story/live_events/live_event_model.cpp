@@ -3,6 +3,7 @@
 #include "flow/config/configs.h"
 #include "flow/config/live_event_configs.h"
 #include "flow/data/persistent_data.h"
+#include "flow/save/player_save.h"
 #include "services/social/social_services_container.h"
 
 #include <numeric>
@@ -14,6 +15,10 @@ Save::PlayerSave& LiveEventModel::PlayerSave() const {
         m_PlayerSave = Save::PlayerSave::Instance();
     }
     return *m_PlayerSave;
+}
+
+Save::LiveEventSaveData& LiveEventModel::LiveEventSaveData() const {
+    return PlayerSave().LiveEventSaveData();
 }
 
 ::LiveEventConfigs& LiveEventModel::LiveEventConfigs() {

@@ -3,7 +3,11 @@
 // in the configuration's list. The record belongs to the event whose English title it carries; a configuration with
 // another title makes it start over.
 
-#include "flow/save/player_save.h"
+#include "flow/save/live_event_save_data.h"
+
+namespace Orvane::Save {
+class PlayerSave;
+}
 
 class LiveEventConfigs;
 class WhisperControllerConfigs;
@@ -30,7 +34,7 @@ public:
     void CollectRandomExcerpts();
 
     Save::PlayerSave& PlayerSave() const;
-    Save::LiveEventSaveData& LiveEventSaveData() const { return PlayerSave().LiveEventSaveData(); }
+    Save::LiveEventSaveData& LiveEventSaveData() const;
     static ::LiveEventConfigs& LiveEventConfigs();
     static ::WhisperControllerConfigs& WhisperControllerConfigs();
 

@@ -3,6 +3,7 @@
 #include "flow/config/configs.h"
 #include "flow/data/persistent_data.h"
 #include "flow/game/game_manager.h"
+#include "flow/save/player_save.h"
 #include "story/live_events/excerpt_controller.h"
 #include "story/live_events/live_event_controller.h"
 #include "story/live_events/whisper_view.h"

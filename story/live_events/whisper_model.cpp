@@ -3,6 +3,7 @@
 #include "flow/config/configs.h"
 #include "flow/config/live_event_configs.h"
 #include "flow/data/persistent_data.h"
+#include "flow/save/player_save.h"
 #include "framework/core/local_time.h"
 #include "story/live_events/live_event_controller.h"
 

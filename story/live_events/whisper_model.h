@@ -3,7 +3,7 @@
 // every level played since the last catch, a catch holds further whispers off for a few levels, and a level gives at
 // most one catch.
 
-#include "flow/save/player_save.h"
+#include "flow/save/live_event_save_data.h"
 
 class WhisperControllerConfigs;
 

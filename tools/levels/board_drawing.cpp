@@ -10,8 +10,9 @@ struct Sign {
     std::string_view Text;
     NodeType Type;
     Directions Pointing;
-    /// The sign is followed by a digit, its group.
-    bool Grouped = false;
+
+    /// The sign of a kind that comes in groups is followed by a digit, its group.
+    bool Grouped() const { return KindOf(Type).GroupOffset != 0; }
 };
 
 const std::vector<Sign> SIGNS{
@@ -41,10 +42,10 @@ const std::vector<Sign> SIGNS{
     {"B>", NodeType::Blocker, {Right}},
     {"B^", NodeType::Blocker, {Up}},
     {"Bv", NodeType::Blocker, {Down}},
-    {"W", NodeType::Wifi, {}, true},
-    {"T", NodeType::HTCTerminal, {}, true},
-    {"H", NodeType::HTCEnd, {}, true},
-    {"D", NodeType::DoubleLine, {}, true},
+    {"W", NodeType::Wifi},
+    {"T", NodeType::HTCTerminal},
+    {"H", NodeType::HTCEnd},
+    {"D", NodeType::DoubleLine},
 };
 
 const std::map<char, Direction> MOVES{{'U', Up}, {'R', Right}, {'D', Down}, {'L', Left}};
@@ -52,8 +53,8 @@ const std::map<char, Direction> MOVES{{'U', Up}, {'R', Right}, {'D', Down}, {'L'
 void ReadCell(const SourceLine& line, std::string_view text, NodeData& cell) {
     for (const Sign& sign : SIGNS) {
         const bool grouped =
-            sign.Grouped && text.size() == 2 && text.starts_with(sign.Text) && ParseCount(text.substr(1));
-        if (grouped || (!sign.Grouped && text == sign.Text)) {
+            sign.Grouped() && text.size() == 2 && text.starts_with(sign.Text) && ParseCount(text.substr(1));
+        if (grouped || (!sign.Grouped() && text == sign.Text)) {
             cell.Type = sign.Type;
             cell.PointingDirections = sign.Pointing;
             cell.WifiIndex = grouped ? *ParseCount(text.substr(1)) : NO_GROUP;

@@ -330,13 +330,12 @@ std::vector<KindCheck> LevelSolver::CheckKinds(const GridData& grid) const {
         }
         checks.push_back({std::string(kind.Sign), NeededFor(LineSearch(without, m_Limit, true, endCell).Run())});
     }
-    if (Contains(grid.NodeData, TwoArmStraightR, &NodeData::Type) ||
-        Contains(grid.NodeData, TwoArmElbowR, &NodeData::Type)) {
+    if (std::ranges::any_of(grid.NodeData, [](const NodeData& cell) { return KindOf(cell.Type).Rotatable; })) {
         GridData untapped = grid;
         for (NodeData& cell : untapped.NodeData) {
-            cell.Type = cell.Type == TwoArmStraightR ? TwoArmStraight
-                        : cell.Type == TwoArmElbowR  ? TwoArmElbow
-                                                     : cell.Type;
+            if (KindOf(cell.Type).Rotatable) {
+                cell.Type = KindOf(cell.Type).Family;
+            }
         }
         checks.push_back({"tap", NeededFor(LineSearch(untapped, m_Limit, true).Run())});
     }
