@@ -45,6 +45,8 @@ public:
     void ShowTab(TabType tabType, bool instant);
     void HideAllTabs();
     TabType CurrentTabType() const { return CurrentTab ? CurrentTab->tabType : TabType::None; }
+    /// Whether that tab is current and its animation has ended, so that showing it again raises nothing.
+    bool IsShown(TabType tabType) const { return CurrentTab && CurrentTab->tabType == tabType && CurrentTab->Shown; }
     int GetIndex(TabType tabType) const { return TabMap.at(tabType)->Index(); }
 
 private:

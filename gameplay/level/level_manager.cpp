@@ -67,6 +67,7 @@ Routine LevelManager::Generate(std::string batchKey, std::string batchID, int le
     if (m_Delivery) {
         // The generator has logged why no level came. The player must not be left waiting for one.
         StopListening();
+        InfiniteLevelNotMade.Raise(levelNumber);
         GameManager::Instance()->LoadInfiniteScreen(false);
     }
 }

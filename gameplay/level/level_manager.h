@@ -10,6 +10,9 @@ class LevelManager : public SceneSingleton<LevelManager> {
 public:
     /// Raised at the end of the frame in which a level was built, with CurrentLevelIDT as it is then.
     static inline Event<const LevelID&> LevelLoaded;
+    /// The generator gave up on the infinite level asked for, with its number, and the player is sent back to the
+    /// infinite screen.
+    static inline Event<int> InfiniteLevelNotMade;
 
     /// Where a level stands in the content. For a generated level, the batch number and the level number.
     struct LevelIndex {

@@ -33,6 +33,7 @@ Routine Worker::GenerateLevel(std::string batchKey, std::string batchID, int lev
     m_Attempts = 0;
     GetDependencies();
     if (!DifficultyConfig || !SelectBatch(batchKey, batchID) || !LoadEnvironment(levelID)) {
+        GaveUp.Raise(levelID);
         co_return;
     }
     SetDifficultyParameters(levelID);
@@ -51,6 +52,7 @@ Routine Worker::GenerateLevel(std::string batchKey, std::string batchID, int lev
     while (!level && !(level = TryClockSeeds(draft))) {
         if (m_Attempts >= MOST_ATTEMPTS) {
             Log(fmt::format("Found no playable level {0} in {1} attempts", levelID, m_Attempts), LogLevel::Error);
+            GaveUp.Raise(levelID);
             co_return;
         }
         co_await EndOfFrame();

@@ -15,10 +15,12 @@ class Worker : public SceneSingleton<Worker> {
 public:
     /// Batch key, batch id, level id, and the level that is now on screen.
     Event<const std::string&, const std::string&, int, std::shared_ptr<Level>> GameplayLoaded;
+    /// The level id of a GenerateLevel that ended without a level.
+    Event<int> GaveUp;
 
     /// Takes two frames or more; only one may run at a time. An empty key or id is that of the previous call's batch.
     /// Without `gameplay` the level is only laid out in editor cells. When an asset is missing or yields no level, it
-    /// logs an error and ends without raising GameplayLoaded.
+    /// logs an error and raises GaveUp in place of GameplayLoaded.
     Routine GenerateLevel(std::string batchKey, std::string batchID, int levelID, bool gameplay);
     /// Makes BatchSize levels that would follow those of the batch's list.
     Routine GenerateLevels(std::string batchKey, std::string batchID);

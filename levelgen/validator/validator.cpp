@@ -18,6 +18,7 @@ std::string Signed(std::string_view message) {
 
 void Validator::OnEnable() {
     Listen(LevelGenerator()->GameplayLoaded, [this](auto&, auto&, int levelID, auto&) { m_Delivered = levelID; });
+    Listen(LevelGenerator()->GaveUp, [this](int levelID) { m_Missed = levelID; });
 }
 
 void Validator::Update() {
@@ -37,9 +38,14 @@ Routine Validator::StartValidation() {
     for (int level = 0; level < levels && !Error; ++level) {
         co_await EndOfFrame();
         m_Delivered.reset();
+        m_Missed.reset();
         LoadLevel(level);
         // Until then, the board on screen is that of the level before.
-        co_await Until([this, level] { return m_Delivered == level; });
+        co_await Until([this, level] { return m_Delivered == level || m_Missed == level; });
+        if (m_Delivered != level) {
+            Report(fmt::format("No level was made for level {0}", level + 1));
+            continue;
+        }
 
         // The generator covers for a bad seed with a good one, whose level would pass every other check.
         const int stored = Seeder::GetFromFile(level, list);
@@ -100,11 +106,15 @@ void Validator::Log(std::string_view message) {
 }
 
 void Validator::LogError(std::string_view message) {
+    Report(message);
+    Error = true;
+}
+
+void Validator::Report(std::string_view message) {
     Engine::Log::Error(Signed(message));
     if (Status && !Error) {
         Status->Content = message;
     }
-    Error = true;
 }
 
 } // namespace Orvane::LevelGenerator

@@ -34,9 +34,12 @@ private:
 
     void Log(std::string_view message);
     void LogError(std::string_view message);
+    /// An error line that, unlike LogError, lets the run go on.
+    void Report(std::string_view message);
 
     RoutineHandle m_Run;
     std::optional<int> m_Delivered;
+    std::optional<int> m_Missed;
 };
 
 /// The validator, with a button that starts it and a line that shows how far it is.

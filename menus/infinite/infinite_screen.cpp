@@ -9,7 +9,9 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/sound/audio_manager.h"
 #include "gameplay/haptics/haptics_controller.h"
+#include "gameplay/level/level_manager.h"
 #include "menus/infinite/infinite_screen_color_controller.h"
+#include "menus/popups/pop_ups_manager.h"
 #include "menus/shell/menu_controller.h"
 #include "story/live_events/live_event_controller.h"
 #include "story/live_events/whispers_count_button.h"
@@ -157,6 +159,11 @@ void InfiniteScreen::OnShown() {
     if (!Shown) {
         TabView::OnShown();
         InfiniteLevelModel::Instance()->SetHasJustUnlocked(false);
+        if (InfiniteScreenController::Instance()->TakeLevelNotMade()) {
+            PopUpsManager::ShowInfoPopUp(LocalizationManager::GetMessage(LEVEL_NOT_MADE_KEY),
+                                         LocalizationManager::GetMessage(LEVEL_NOT_MADE_WORDS_KEY),
+                                         LocalizationManager::GetMessage(PROCEED_KEY));
+        }
     }
 }
 
@@ -165,6 +172,10 @@ void InfiniteScreen::SetView(bool locked) {
         element->SetActive(!locked);
     }
     LockOverlay->SetActive(locked);
+}
+
+void InfiniteScreenController::OnEnable() {
+    Listen(LevelManager::InfiniteLevelNotMade, [this](int) { m_LevelNotMade = true; });
 }
 
 InfiniteScreen& InfiniteScreenController::InfiniteScreen() {

@@ -29,6 +29,9 @@ private:
 class InfiniteScreen final : public Orvane::Tab::TabView {
 public:
     static constexpr const char* LEVEL_KEY = "LEVEL";
+    static constexpr const char* LEVEL_NOT_MADE_KEY = "LEVEL_NOT_MADE";
+    static constexpr const char* LEVEL_NOT_MADE_WORDS_KEY = "LEVEL_NOT_MADE_WORDS";
+    static constexpr const char* PROCEED_KEY = "TAP_PROCEED";
 
     Ref<PHTextMesh> LevelNumber;
     Ref<::InfiniteLevelButton> InfiniteLevelButton;
@@ -78,6 +81,12 @@ public:
     /// Given by the tab's builder; otherwise looked up in the scenes on first use.
     Ref<::InfiniteScreen> _InfiniteScreen;
 
+    /// Whether the screen has a level that could not be made to tell of, once: true only the first time after.
+    bool TakeLevelNotMade() { return std::exchange(m_LevelNotMade, false); }
+
 private:
+    void OnEnable() override;
     void Start() override { InfiniteScreen().Initialize(); }
+
+    bool m_LevelNotMade = false;
 };

@@ -61,6 +61,7 @@ void InfiniteEndLevelViewController::ResetView() {
     TallyBackground().Color = TallyBackground().Color.WithAlpha(0);
     TotalStarTally->Color = Color::WHITE.WithAlpha(0);
     State = AnimState::None;
+    m_WhisperStarted = false;
 }
 
 void InfiniteEndLevelViewController::Prepare() {
@@ -135,7 +136,8 @@ Routine InfiniteEndLevelViewController::Tally(int count, bool afterReward) {
     Tween::To(Prop::Alpha(TallyBackground()), 1, FadeDuration);
     AudioManager::Instance()->Play(AudioConsts::TOTAL_STAR, SoundType::SFX);
     co_await Seconds(FadeDuration);
-    if (!afterReward && WhisperEventSection->ActiveSelf()) {
+    // A rewarded tally that cut the first one short before this point counts the widget in in its place.
+    if (!std::exchange(m_WhisperStarted, true) && WhisperEventSection->ActiveSelf()) {
         whisperCountButton->StartAnimation(count == 0 ? WHISPER_DELAY : WHISPER_DELAY_AFTER_STARS);
     }
     co_await Seconds(PROCEED_DELAY);

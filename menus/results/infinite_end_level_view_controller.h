@@ -69,4 +69,6 @@ private:
     RoutineHandle m_Markers;
     RoutineHandle m_Tally;
     Tween m_Punch;
+    /// Whether the whisper widget has been started in this showing: once, by whichever tally gets there first.
+    bool m_WhisperStarted = false;
 };

@@ -20,19 +20,26 @@ void StoryBoardText::Awake() {
 
 void StoryBoardText::Show(const StoryFigures& figures) {
     StoryBoardPart::Show(figures);
-    WriteStage(fmt::format("{0} {1}-{2}", StageBaseString, figures.MaxLevel, figures.TotalLevels));
+    WriteStage(StageCounter(figures));
 }
 
 void StoryBoardText::Refresh(const StoryFigures& figures) {
     SetLocked(figures.Locked);
     SetCompleted(figures.Completed);
-    WriteStage(figures.Completed ? COMPLETED_TEXT
-                                 : fmt::format("{0}{1}-{2}", StageBaseString, figures.MaxLevel, figures.TotalLevels));
+    WriteStage(figures.Completed ? COMPLETED_TEXT : StageCounter(figures));
 }
 
 void StoryBoardText::UnlockedStoryAnimation(int totalLevels) {
     Refresh({.TotalLevels = totalLevels});
     Animator->SetTrigger(CardKeys::UNLOCKED_ANIMATION);
+}
+
+/// The word for stage, a space, and the level reached of the story's count, whether or not the word ends in a space.
+std::string StoryBoardText::StageCounter(const StoryFigures& figures) const {
+    const std::string_view word = StageBaseString;
+    const std::size_t end = word.find_last_not_of(' ');
+    return fmt::format("{0} {1}-{2}", word.substr(0, end == std::string_view::npos ? 0 : end + 1), figures.MaxLevel,
+                       figures.TotalLevels);
 }
 
 void StoryBoardText::WriteStage(std::string text) {

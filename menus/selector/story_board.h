@@ -64,6 +64,7 @@ public:
 private:
     // A card is shown in the frame in which it wakes, before it starts.
     void Awake() override;
+    std::string StageCounter(const StoryFigures& figures) const;
     void WriteStage(std::string text);
 };
 

@@ -98,7 +98,7 @@ void AchievementsBottomBarButton::OnButtonClick() {
     if (!signedIn) {
         HandSelectionBack();
     }
-    SocialServicesContainer::Instance()->HasJustUnlocked = false;
+    SocialServicesContainer::Instance()->MarkSeen();
     AchievementsNotification->CheckNotification(TabType::None);
 }
 

@@ -27,11 +27,17 @@ void MenuBottomBar::OnEnable() {
 }
 
 void MenuBottomBar::SelectButton(MenuBottomBarButtonType type) {
+    const auto found = ButtonsMap.find(type);
+    if (found == ButtonsMap.end() || !found->second) {
+        Log::Warning("<MenuBottomBar> No button of type {0} to select; the selection stays as it was",
+                     static_cast<int>(type));
+        return;
+    }
     if (CurrentButton && CurrentButton->ButtonType != type) {
         CurrentButton->Deselect();
         PreviousButton = CurrentButton;
     }
-    CurrentButton = ButtonsMap.at(type);
+    CurrentButton = found->second;
     if (CurrentButton->IsSelected()) {
         return;
     }

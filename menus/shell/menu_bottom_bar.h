@@ -29,6 +29,7 @@ public:
     Event<> OnShown;
     Event<> OnHidden;
 
+    /// A type without a button is logged, and leaves the selection as it was.
     void SelectButton(MenuBottomBarButtonType type);
     /// Does not lock the bar.
     void SelectPreviousButton();

@@ -24,7 +24,14 @@ void MenuController::ShowTab(TabType type, bool instant) {
     MenuBottomBar->SelectButton(ButtonOf(type));
     m_Awaited.Cancel();
     m_Awaited = TabContainer::OnTabShown.Add(this, &MenuController::TabShown);
-    TabContainer::Instance()->ShowTab(type, instant);
+    TabContainer& tabs = *TabContainer::Instance();
+    // The tab is already on screen, and its button, which may have only now taken the selection back from a settings
+    // or service page, would otherwise wait for ever for the end of a transition, with the bar locked.
+    const bool shown = tabs.IsShown(type);
+    tabs.ShowTab(type, instant);
+    if (shown) {
+        TabShown(type);
+    }
 }
 
 void MenuController::TabShown(TabType type) {

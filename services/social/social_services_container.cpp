@@ -94,6 +94,7 @@ void SocialServicesContainer::OnEnable() {
 
 void SocialServicesContainer::Initialize() {
     PhPlayerPrefs::DeleteKey(ACH_DATA);
+    ReadSeen();
     m_LocalAchievementData.clear();
     for (const Platform::ServiceItem& item : GameServicesSettings::Get().Achievements) {
         if (!Find(item.Name)) {
@@ -160,7 +161,7 @@ void SocialServicesContainer::Check(std::string_view name, bool completed, float
     const bool wasCompleted = entry->isCompleted;
     entry->isCompleted = completed;
     entry->percentCompleted = completed ? COMPLETE : percent;
-    HasJustUnlocked = HasJustUnlocked || (completed && !wasCompleted);
+    HasJustUnlocked = HasJustUnlocked || (completed && !wasCompleted && !m_Seen.contains(entry->name));
     if (HasJustUnlocked) {
         OnAchievementUnlocked.Raise();
     }
@@ -199,6 +200,35 @@ void SocialServicesContainer::CheckLeaderBoard() {
 
 void SocialServicesContainer::WriteTable() const {
     PhPlayerPrefs::SetString(ACH_DATA, Json::Write(AchievmentsDataBucket{.data = m_LocalAchievementData}));
+}
+
+void SocialServicesContainer::ReadSeen() {
+    m_Seen.clear();
+    const std::string text = PhPlayerPrefs::GetString(ACH_SEEN);
+    if (text.empty()) {
+        return;
+    }
+    try {
+        for (std::string& name : Json::Read<AchievementsSeen>(text).names) {
+            m_Seen.insert(std::move(name));
+        }
+    } catch (const JsonError& error) {
+        // At worst the badge announces an achievement that the player has seen before.
+        Log::Warning(
+            "<SocialServicesContainer> Set aside the {0} bytes of seen achievements, which cannot be read: {1}",
+            text.size(), error.what());
+    }
+}
+
+void SocialServicesContainer::MarkSeen() {
+    HasJustUnlocked = false;
+    // Until the first pass the table knows nothing, and what was seen before stays seen.
+    for (const AchievmentsData& entry : m_LocalAchievementData) {
+        if (entry.isCompleted) {
+            m_Seen.insert(entry.name);
+        }
+    }
+    PhPlayerPrefs::SetString(ACH_SEEN, Json::Write(AchievementsSeen{.names = {m_Seen.begin(), m_Seen.end()}}));
 }
 
 void SocialServicesContainer::CheckLbAchSync() {

@@ -248,6 +248,8 @@ void DialogueController::SkipWaiting() {
 }
 
 void DialogueController::SeeAll() {
+    // Words that were still to come now appear all at once, and are left a moment to be read before the screen goes.
+    const bool unfinished = _DialogueState == DialogueStates::Showing || _DialogueState == DialogueStates::Writing;
     if (_DialogueState == DialogueStates::Showing) {
         SkipShow();
     }
@@ -256,7 +258,7 @@ void DialogueController::SeeAll() {
     }
     WaitingTween.Kill();
     const int remaining = LineCount() - CurrentDialogueIndex;
-    DialogueScreen->Linger(remaining > 1);
+    DialogueScreen->Linger(unfinished || remaining > 1);
     for (int i = 0; i < remaining; ++i) {
         ShowNextLevelDialogue(true);
     }

@@ -158,4 +158,14 @@ TEST_F(GeneratorScene, ValidatesEachStoredLevelAndStopsAtABadOne) {
     EXPECT_TRUE(Scenes::Find<Validator>()->Error);
 }
 
+TEST_F(GeneratorScene, TheValidatorReportsALevelThatIsNeverMadeAndGoesOn) {
+    const std::vector<int> seeds = Seeder::GetAll(LIST);
+    Write(SEEDS, fmt::format("0,{0}\n1,{1}\n2,{2}\n", seeds[0], seeds[1], seeds[2]));
+    PersistentData::GeneratorParameters().front()->IterationsCap = 0;
+    Input::QueueText("v");
+    EXPECT_TRUE(WaitUntil([this] { return Logged.Has("No level was made for level 2"); }));
+    EXPECT_TRUE(Logged.Has("No level was made for level 1"));
+    EXPECT_FALSE(Scenes::Find<Validator>()->Error) << "the run goes on to the next level";
+}
+
 } // namespace

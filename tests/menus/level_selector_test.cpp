@@ -118,6 +118,7 @@ TEST_F(LevelSelectorTest, ACardReadsCompletedOnlyOnceItsLastLevelIsWon) {
     Back();
     Wait(1);
     const PHTextMesh& stage = *Scenes::Find<StoryBoardText>()->StageText;
+    EXPECT_EQ(stage.text(), fmt::format("Stage {0}-{0}", last)) << "as the card first shows";
     GameManager::OnRefresh.Raise();
     EXPECT_EQ(stage.text(), fmt::format("Stage {0}-{0}", last));
     Win("0", last);

@@ -3,6 +3,7 @@
 #include "flow/screens/tabs.h"
 #include "menus/popups/popups.h"
 #include "menus/shell/menu_bottom_bar.h"
+#include "menus/shell/menu_controller.h"
 #include "platform/game_services/folder_game_services.h"
 #include "services/social/social_service.h"
 #include "tests/menus/menu_test.h"
@@ -39,6 +40,32 @@ TEST_F(MenuShellTest, TheBarIsLockedWhileATabComesAndTheBackKeyLeadsOut) {
     BackAndSettle();
     EXPECT_FALSE(Scenes::Find<QuitPopup>());
     EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(MenuShellTest, ShowingTheTabOnScreenWhileAPageHoldsTheSelectionLeavesTheBarFree) {
+    OpenMenu();
+    for (const char* page : {"Leaderboard Page", "Menu Settings"}) {
+        SCOPED_TRACE(page);
+        TapAndSettle(page);
+        // As the live event's message does, from whatever is on screen.
+        MenuController::Instance()->ShowTab(TabType::LevelSelector, false);
+        EXPECT_EQ(Selected(), BarButton::LevelSelector);
+        BackAndSettle();
+        Wait(1);
+        EXPECT_TRUE(MenuBottomBar::Instance()->InputEnabled);
+        TapAndSettle("Scrapbook Tab");
+        EXPECT_EQ(ShownTab(), TabType::Collectibles);
+        TapAndSettle("Story Tab");
+    }
+}
+
+TEST_F(MenuShellTest, SelectingATypeThatHasNoButtonLeavesTheSelectionAlone) {
+    OpenMenu();
+    MenuBottomBar& bar = *MenuBottomBar::Instance();
+    Named("Leaderboard Page").DestroyNow();
+    EXPECT_NO_THROW(bar.SelectButton(BarButton::Leaderboard));
+    EXPECT_EQ(Selected(), BarButton::LevelSelector);
+    EXPECT_TRUE(bar.InputEnabled);
 }
 
 TEST_F(MenuShellTest, ASwitchFlipsOnceHoweverOftenTheSettingsWereOpened) {

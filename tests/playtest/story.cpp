@@ -4,6 +4,7 @@
 #include "framework/ui/theme.h"
 #include "gameplay/content/packages_data.h"
 #include "platform/game_services/profile.h"
+#include "services/social/social_services_container.h"
 #include "story/collectibles/collectibles_model.h"
 #include "tests/playtest/steps.h"
 
@@ -135,6 +136,11 @@ void PlayStory(Playtest& test) {
     test.WaitFor("the menu", [] { return Playtest::FindPressable("Story Tab"); });
     Look(test, "back-again");
     test.Expect(Progress() == kept, "everything to be kept");
+    // The achievements are worked out again a while after the start, and nothing new has been earned since they were
+    // seen.
+    test->Wait(SocialServicesContainer::FIRST_CHECK_DELAY + 1);
+    Look(test, "back-again-later");
+    test.Expect(!ShowsAchievementsBadge(), "no badge for achievements that were seen before the restart");
 }
 
 const Scenario STORY("story", "Plays every chapter and an infinite level, quits, and finds it all kept", PlayStory);

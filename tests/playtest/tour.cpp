@@ -2,8 +2,11 @@
 #include "flow/data/persistent_data.h"
 #include "flow/progress/infinite_level_model.h"
 #include "flow/progress/level_packs_model.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/localization/parlio.h"
 #include "framework/prefs/ph_player_prefs.h"
+#include "levelgen/generator/batch.h"
+#include "menus/infinite/infinite_screen.h"
 #include "platform/platform.h"
 #include "tests/playtest/live_event_steps.h"
 #include "tests/playtest/steps.h"
@@ -93,6 +96,23 @@ void TourTheChapter(Playtest& test) {
     PlayInfiniteLevel(test);
 }
 
+/// With the generator's parameters spoilt, as a damaged asset would leave them, so that no attempt can give a level:
+/// the player is sent back to the infinite tab, and told why.
+void TourALevelNotMade(Playtest& test) {
+    int& cap = PersistentData::GeneratorParameters().front()->IterationsCap;
+    const int kept = std::exchange(cap, 0);
+    const int level = InfiniteLevelModel::Instance()->CurrentLevel().Number;
+    test.AllowError(fmt::format("of level {0} is not playable", level));
+    test.AllowError(fmt::format("Found no playable level {0} ", level));
+    test.TapOn("Play Infinite");
+    test.WaitFor("the notice of a level not made", [] {
+        return Playtest::Shows(LocalizationManager::GetMessage(InfiniteScreen::LEVEL_NOT_MADE_WORDS_KEY));
+    });
+    Look(test, "level-not-made");
+    test.TapOn("Confirm");
+    cap = kept;
+}
+
 /// With no network, and a file where the cloud folder should be.
 void TourOffline(Playtest& test) {
     test.Start([&] {
@@ -157,6 +177,7 @@ void PlayTour(Playtest& test) {
     TourTheLevel(test);
     TourTheMenu(test);
     TourTheChapter(test);
+    TourALevelNotMade(test);
     TourOffline(test);
     TourAnotherDevice(test);
     TourTheEvent(test);

@@ -1,7 +1,13 @@
+#include "flow/data/persistent_data.h"
 #include "gameplay/control/gameplay_controller.h"
+#include "gameplay/level/level_manager.h"
 #include "gameplay/tutorial/ftue_view.h"
+#include "story/dialogue/dialogue_controller.h"
+#include "story/model/story_data.h"
 #include "tests/player/board_player.h"
 #include "tests/playtest/steps.h"
+
+using Orvane::Story::DialogueView;
 
 namespace {
 
@@ -64,8 +70,44 @@ void FollowTap(Playtest& test) {
     ExpectWon(test);
 }
 
+/// The words of the newest bubble, when they are on screen and whole.
+const Text* LastLineSeenWhole() {
+    const std::vector<DialogueView*> views = Scenes::FindAll<DialogueView>();
+    const Text* words = views.empty() ? nullptr : views.back()->CurrentDialogueText->Owner().Get<Text>();
+    return words && Playtest::IsSeen(*words) && words->MaxVisibleCharacters == words->CharacterCount() ? words
+                                                                                                       : nullptr;
+}
+
+/// Presses "See all" while the last line, the one about the rings, is being typed: its words come at once, and stay on
+/// screen, above the board, from then on. A picture every tenth of a second shows them appear.
+void SeeAllWhileTheLastLineTypes(Playtest& test) {
+    constexpr double LINGER = 1.2;
+    constexpr double STEP = 0.1;
+    test.WaitFor("the last line of t-3 to be typed", [] {
+        const LevelManager* levels = LevelManager::Existing();
+        const DialogueController* dialogue = DialogueController::Existing();
+        const auto* lines = PersistentData::StoryData()->GetLevelDialogues("t", 3);
+        return levels && levels->CurrentLevelIDT == LevelID{"t", 3} && dialogue && dialogue->IsPlaying() &&
+               dialogue->DialogueState() == DialogueController::DialogueStates::Writing &&
+               std::ssize(Scenes::FindAll<DialogueView>()) == std::ssize(*lines);
+    });
+    test->Wait(2 * STEP);
+    test.Shot("typing");
+    test.TapOn("See All");
+    const DialogueController& dialogue = *DialogueController::Existing();
+    for (double waited = 0; waited < LINGER; waited += STEP) {
+        test.Shot("see-all");
+        test.Expect(LastLineSeenWhole() && dialogue.HoldsTheBoard(), "the whole last line, before the board");
+        test->Wait(STEP);
+    }
+    test.WaitFor("the board", [&] { return !dialogue.HoldsTheBoard(); });
+    test.Expect(LastLineSeenWhole(), "the last line, kept over the board");
+    test.Tally("lines seen whole");
+}
+
 /// Makes straight for the locked lamp, and then keeps the finger under the hand that shows the way round.
 void FollowMovement(Playtest& test) {
+    SeeAllWhileTheLastLineTypes(test);
     ReachBoard(test, {"t", 3});
     BoardPlayer player(test.Game());
     player.Draw({BoardPlayer::Solution().front(), BoardPlayer::Solution().back()});

@@ -162,6 +162,33 @@ TEST_F(AchievementsTest, OnlyACompletionSetsTheFlagWhichThenRaisesTheEventAtEver
     EXPECT_EQ(raised, 1 + 21);
 }
 
+TEST_F(AchievementsTest, TheFlagIsForWhatWasEarnedSinceThePageWasLastOpenedAcrossRestarts) {
+    const auto restartAndCheck = [] {
+        Container().HasJustUnlocked = false;
+        Container().Initialize();
+        Container().CheckAchLb();
+        return Container().HasJustUnlocked;
+    };
+    CompleteStory("t", 4);
+    EXPECT_TRUE(restartAndCheck());
+    EXPECT_TRUE(restartAndCheck()) << "earned, and never seen";
+
+    Container().MarkSeen();
+    EXPECT_FALSE(Container().HasJustUnlocked);
+    EXPECT_FALSE(restartAndCheck()) << "a start announced what the player had already seen";
+
+    Container().Initialize();
+    Container().MarkSeen();
+    EXPECT_FALSE(restartAndCheck()) << "opened before the first pass, the page forgot nothing";
+
+    CompleteInfinite(5, 0);
+    EXPECT_TRUE(restartAndCheck());
+
+    PhPlayerPrefs::SetString(SocialServicesContainer::ACH_SEEN, "{\"names\": [\"First Li");
+    EXPECT_TRUE(restartAndCheck());
+    EXPECT_TRUE(Logged.Has("seen achievements, which cannot be read"));
+}
+
 TEST_F(AchievementsTest, TheTableIsCachedAsJsonAfterAPassAndForgottenAtTheStart) {
     Container().Initialize();
     EXPECT_FALSE(PhPlayerPrefs::HasKey(SocialServicesContainer::ACH_DATA));

@@ -107,6 +107,29 @@ TEST_F(DialogueTest, SeeAllShowsTheRestAndInTheTutorialTheScreenStaysUp) {
     }
 }
 
+TEST_F(DialogueTest, SeeAllWhileWordsAreStillComingLeavesThemAMomentToBeRead) {
+    Script({{{"Mira", "A first line that takes its time to be typed."},
+             {"Tace", "And a last one, which matters, and takes a while."}}});
+    struct Case {
+        LevelID Level;
+        int TypingLine;
+    };
+    for (const auto& [level, typingLine] :
+         {Case{{"1", 1}, 0}, Case{{"1", 1}, 1}, Case{{"t", 3}, 0}, Case{{"t", 3}, 1}}) {
+        SCOPED_TRACE(fmt::format("level {0}-{1}, see-all while line {2} types", level.Pack, level.Number, typingLine));
+        Open(level);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return std::ssize(Views()) == typingLine + 1 && Talk().DialogueState() == State::Writing; }));
+        ASSERT_FALSE(IsWhole(*Views().back()));
+        Back();
+        Wait(1);
+        EXPECT_TRUE(Talk().HoldsTheBoard()) << "the screen went before the words could be read";
+        ASSERT_EQ(Views().size(), 2u);
+        EXPECT_TRUE(IsWhole(*Views().front()) && IsWhole(*Views().back()));
+        ExpectPlayable();
+    }
+}
+
 TEST_F(DialogueTest, NoInterruptionAtAnyMomentLeavesTheBoardUnplayable) {
     Script({{{"Mira", "One."}, {"Mira", "Two."}, {"Mira and Tace", "Three."}}, {}, {{"Tace", "Four."}}});
     GameManager& game = *GameManager::Instance();

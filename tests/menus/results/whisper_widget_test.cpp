@@ -75,6 +75,32 @@ TEST_F(WhisperWidgetTest, AnExcerptOfThisLevelIsCountedInAndOffersItsButton) {
     }
 }
 
+TEST_F(WhisperWidgetTest, AStarRewardAtAnyMomentOfTheTallyLeavesTheCountInToCome) {
+    using enum Platform::AdFormat;
+    const InfiniteEndLevelViewController& screen = *InfiniteEndLevelViewController::Instance();
+    for (const double afterTheTally : {0.0, 0.1, 0.3, 1.0}) {
+        SCOPED_TRACE(fmt::format("the reward {0} s after the tally", afterTheTally));
+        Ads.Supply(Rewarded);
+        Announce(10, 4);
+        Play({InfiniteLevelModel::INFINITE_PACKAGE_KEY, 0});
+        WhisperController::Instance()->Model->lastWhisperCollectedIndexInLevel = 3;
+        InfiniteLevelModel::Instance()->SetLevelCompleted(0, 0);
+        GameManager::OnLevelComplete.Raise({.LevelID = LevelManager::Instance()->CurrentLevelIDT});
+        ASSERT_TRUE(WaitUntil([&] {
+            return screen.IsActiveAndEnabled() && screen.State == InfiniteEndLevelViewController::AnimState::Completed;
+        }));
+        Wait(afterTheTally);
+        Tap(Named("Watch Ad"));
+        Ads.On(Rewarded).RewardReceived();
+        Ads.On(Rewarded).Hidden();
+        Wait(REVEAL_TIME);
+        EXPECT_EQ(Widget().Count->Content, "4 / 10");
+        EXPECT_EQ(State(), WhispersCountButton::ButtonShown);
+        EXPECT_TRUE(Shows(Widget().NewFragmentBTN));
+        Tap(Named("Restart"));
+    }
+}
+
 TEST_F(WhisperWidgetTest, WithNothingFoundTheWidgetTakesNoPressAndItsBarIsEmpty) {
     Announce(10, 0);
     WinInfinite(-1);
