@@ -23,4 +23,5 @@ struct PowerUpData {
     int Inventory = 0;
 
     RECORD_FIELDS(PowerUpType, Inventory)
+    bool operator==(const PowerUpData&) const = default;
 };
