@@ -12,7 +12,10 @@ struct PowerUpRewards {
     ::PowerUpType PowerUpType = ::PowerUpType::Overload;
     int Count = 0;
 
-    RECORD_FIELDS(PowerUpType, Count)
+    void Fields(Archive& archive) {
+        archive("PowerUpType", PowerUpType);
+        PowerUpCountField(archive, "Count", Count);
+    }
 };
 
 struct LocalizedExcerpt {

@@ -51,6 +51,14 @@ std::unique_ptr<Files> Files::MakeStandIn() {
     return std::make_unique<MemoryFiles>();
 }
 
+std::optional<std::string> Files::ReadAtMost(const Path& file, std::size_t maxBytes) {
+    std::optional<std::string> bytes = Read(file);
+    if (bytes && bytes->size() > maxBytes) {
+        throw FileError(fmt::format("Cannot read {0}: it is larger than {1} bytes", file.string(), maxBytes));
+    }
+    return bytes;
+}
+
 void Files::Replace(const Path& file, std::string_view bytes) {
     const Path draft = fmt::format("{0}.{1}.new", file.string(), getpid());
     if (file.has_parent_path()) {

@@ -287,6 +287,19 @@ TEST_F(EventRewardTest, ARewardThatTheConfigurationLacksIsNone) {
     EXPECT_EQ(Inventories(), std::pair(3, 1));
 }
 
+TEST_F(EventRewardTest, CountsFromOutsideAreBoundedWhereTheyAreRead) {
+    ASSERT_TRUE(PersistentData::LiveEventConfigs()->ApplyJson(
+        R"({"PowerUpRewards": [{"PowerUpType": 0, "Count": -1000000}, {"PowerUpType": 1, "Count": 2147483647}]})"));
+    Orvane::Save::PlayerSave::Instance()->PowerUpsSave() = Json::Read<Orvane::Save::PowerUpsSaveData>(
+        R"({"PowerUpsData": [{"PowerUpType": 0, "Inventory": 2147483647}, {"PowerUpType": 1, "Inventory": 1}]})");
+    OpenReward();
+    EXPECT_EQ(Current<LiveEventRewardPopUp>()->OverloadCounter->Content, "0");
+    EXPECT_EQ(Current<LiveEventRewardPopUp>()->CompassCounter->Content, std::to_string(MAX_POWER_UPS));
+    Tap(InPopUp("Collect"));
+    Wait(1);
+    EXPECT_EQ(Inventories(), std::pair(MAX_POWER_UPS, MAX_POWER_UPS));
+}
+
 /// On the disk, so that every file written can be found.
 class EventPictureTest : public EventMessageTest {
 protected:
