@@ -150,6 +150,39 @@ TEST_F(EventMessageTest, TheLineFoundInThisLevelSlidesItsBarAway) {
     EXPECT_TRUE(Covered(*Lines()[5]));
 }
 
+TEST_F(EventMessageTest, AnExcerptIsKnownByItsPlaceInTheWholeListWhateverTheLanguageLacks) {
+    std::vector<LocalizedExcerpt>& excerpts = PersistentData::LiveEventConfigs()->LocalizedExcerpts;
+    const LocalizedExcerpt english = excerpts[1];
+    excerpts[1] = {{{"fr", "seulement en français"}}};
+    Collect({2});
+    Orvane::LiveEvents::LiveEventModel& model = *LiveEventController::Instance()->Model;
+    EXPECT_THAT(model.ExcerptsToBeCollected(), testing::ElementsAre(0, 3, 4, 5, 6, 7));
+    EXPECT_EQ(model.CollectedCount(), 1);
+
+    Open(false);
+    ASSERT_EQ(Lines().size(), EXCERPTS - 1);
+    EXPECT_EQ(Lines()[1]->Label->text(), fmt::format("{0} line 2", TITLE));
+    EXPECT_FALSE(Covered(*Lines()[1]));
+    EXPECT_TRUE(Covered(*Lines()[0]));
+    EXPECT_TRUE(Covered(*Lines()[2]));
+    Screen().Hide();
+    Wait(1);
+
+    // In a language that has every excerpt, as on another device, the same one is uncovered.
+    excerpts[1] = english;
+    Open(false);
+    ASSERT_EQ(Lines().size(), EXCERPTS);
+    EXPECT_TRUE(Covered(*Lines()[1]));
+    EXPECT_FALSE(Covered(*Lines()[2]));
+    Screen().Hide();
+    Wait(1);
+
+    excerpts[1] = {{{"fr", "seulement en français"}}};
+    model.CollectAll();
+    EXPECT_THAT(Record().ExcerptsCollected, testing::ElementsAre(0, 2, 3, 4, 5, 6, 7));
+    EXPECT_TRUE(Record().HasCompleted);
+}
+
 TEST_F(EventMessageTest, TheCompleteMessageCelebratesOnlyTheFirstTime) {
     // Only the screen's sounds come from its player.
     const auto sounding = [] {
