@@ -1,8 +1,9 @@
 // What folding a large stored save into the one in memory costs the frame that it falls in: 100,000 devices and
 // 200,000 story levels, in one pack or spread over 100,000 packs, merged into a new record (as at start) and into one
 // that holds them already (as when the cloud sends the same again). The log is written to its file, as in the game.
+// Beside it, what decoding the stored text of such a save costs.
 
-#include "flow/save/save_data.h"
+#include "flow/save/player_save.h"
 #include "platform/device/log_file.h"
 #include "tests/support/stage.h"
 
@@ -58,5 +59,16 @@ BENCHMARK(LargeSaveMerged)
     ->Args({1, 1})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+/// The rest of what the frame at start pays for such a save: the stored text decoded into a record.
+void LargeSaveRead(benchmark::State& state) {
+    const Orvane::Save::CloudSaveData save = LargeSave(state.range(0) != 0);
+    const std::string text = Orvane::Save::PlayerSave::GetEncryptedString(&save);
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(Orvane::Save::PlayerSave::GetDecryptedObject<Orvane::Save::CloudSaveData>(text));
+    }
+    state.SetLabel(fmt::format("{0}, {1} bytes", state.range(0) != 0 ? "100000 packs" : "one pack", text.size()));
+}
+BENCHMARK(LargeSaveRead)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
