@@ -29,6 +29,52 @@ void FillInFolders(DesktopOptions& options) {
     }
 }
 
+/// Why the remote configuration cannot be had from this source, if it cannot.
+std::optional<std::string> SourceProblem(const std::string& source) {
+    if (source.empty() || IsWebAddress(source)) {
+        return std::nullopt;
+    }
+    if (const std::size_t scheme = source.find("://");
+        scheme != std::string::npos && scheme > 0 && std::ranges::all_of(source.substr(0, scheme), [](char letter) {
+            return std::isalnum(static_cast<unsigned char>(letter)) || letter == '+' || letter == '-' || letter == '.';
+        })) {
+        return "only http:// and https:// addresses can be fetched";
+    }
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(source, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return "there is no such file";
+    }
+    if (error) {
+        return error.message();
+    }
+    if (std::filesystem::is_directory(status)) {
+        return "it is a folder";
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return "it is not an ordinary file";
+    }
+    if (std::filesystem::file_size(source, error) > RemoteConfig::MAX_BYTES) {
+        return fmt::format("it is larger than {0} bytes", RemoteConfig::MAX_BYTES);
+    }
+    return std::nullopt;
+}
+
+/// The one line that a player who named a source is shown: the terminal is quiet otherwise.
+void WarnOfRemoteConfig(const DesktopOptions& options, const std::string& source) {
+    const std::optional<std::string> problem = SourceProblem(source);
+    if (!problem) {
+        return;
+    }
+    const std::string line =
+        fmt::format("{0} {1}: {2}; the built-in tuning is used",
+                    options.RemoteConfig.empty() ? "The setting remote_config," : "--remote-config", source, *problem);
+    Log::Warning(line);
+    if (!options.Verbose) {
+        fmt::print(stderr, "orvane: {0}\n", line);
+    }
+}
+
 } // namespace
 
 Path StandardFolder(const char* variable, std::string_view belowHome) {
@@ -76,7 +122,10 @@ Desktop::Desktop(const DesktopOptions& options)
     GameServices::Install<FolderGameServices>();
     NotificationBanner::Install<DesktopBanner>(Application::ContentRoot() / "pictures/icons");
     LocalNotifications::Install(options.DataFolder / NOTIFICATIONS_FILE);
-    RemoteConfig::Install(options.RemoteConfig.empty() ? settings.Get(REMOTE_CONFIG_SETTING) : options.RemoteConfig);
+    const std::string remoteConfig =
+        options.RemoteConfig.empty() ? settings.Get(REMOTE_CONFIG_SETTING) : options.RemoteConfig;
+    WarnOfRemoteConfig(options, remoteConfig);
+    RemoteConfig::Install(remoteConfig);
 
     const auto flush = [] { Preferences::Current().Flush(); };
     Application::OnPause.Add(flush);

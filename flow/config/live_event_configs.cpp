@@ -82,12 +82,12 @@ std::string LiveEventConfigs::EventTitleInEnglish() const {
     return TextIn("en", LocalizedEventTitles);
 }
 
-std::vector<std::string> LiveEventConfigs::Excerpts() const {
-    std::vector<std::string> excerpts;
-    for (const LocalizedExcerpt& excerpt : LocalizedExcerpts) {
-        std::string text = TextIn(LanguageCode(), excerpt.Texts);
+std::vector<Excerpt> LiveEventConfigs::Excerpts() const {
+    std::vector<Excerpt> excerpts;
+    for (int index = 0; index < std::ssize(LocalizedExcerpts); ++index) {
+        std::string text = TextIn(LanguageCode(), LocalizedExcerpts[index].Texts);
         if (!text.empty()) {
-            excerpts.push_back(std::move(text));
+            excerpts.push_back({index, std::move(text)});
         }
     }
     return excerpts;

@@ -12,7 +12,16 @@ struct PowerUpRewards {
     ::PowerUpType PowerUpType = ::PowerUpType::Overload;
     int Count = 0;
 
-    RECORD_FIELDS(PowerUpType, Count)
+    void Fields(Archive& archive) {
+        archive("PowerUpType", PowerUpType);
+        PowerUpCountField(archive, "Count", Count);
+    }
+};
+
+/// An excerpt in the player's language, with its place in the configuration's full list, which is its identity.
+struct Excerpt {
+    int Index = 0;
+    std::string Text;
 };
 
 struct LocalizedExcerpt {
@@ -45,7 +54,8 @@ public:
     /// configuration names no event, and the title is empty too.
     std::string EventTitle() const;
     std::string EventTitleInEnglish() const;
-    std::vector<std::string> Excerpts() const;
+    /// In order; one without a text in the player's language is left out, and the others keep their places.
+    std::vector<Excerpt> Excerpts() const;
 
     void Fields(Archive& archive) override;
 

@@ -15,6 +15,7 @@ struct PolaroidElementData {
     int CollectedFireflies = 0;
 
     RECORD_FIELDS(CurrentState, CollectedFireflies)
+    bool operator==(const PolaroidElementData&) const = default;
 };
 
 struct PolaroidData {
@@ -23,6 +24,7 @@ struct PolaroidData {
     std::vector<PolaroidElementData> ElementsData;
 
     RECORD_FIELDS(CurrentElement, State, ElementsData)
+    bool operator==(const PolaroidData&) const = default;
 
     int NumberOfElements() const { return static_cast<int>(ElementsData.size()); }
     /// Grows the list as far as the index.
@@ -37,6 +39,7 @@ struct CollectiblesSaveData {
     std::vector<PolaroidData> PolaroidsData;
 
     RECORD_FIELDS(CurrentPolaroid, PolaroidsData)
+    bool operator==(const CollectiblesSaveData&) const = default;
 
     int NumberOfPolaroids() const { return static_cast<int>(PolaroidsData.size()); }
     /// These two grow the lists as far as the indices.

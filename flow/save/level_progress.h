@@ -13,6 +13,7 @@ struct LevelSaveData {
     bool IsCompleted = false;
 
     RECORD_FIELDS(LevelID, FirefliesCollected, IsCompleted)
+    bool operator==(const LevelSaveData&) const = default;
 };
 
 struct LevelPackageSaveData {
@@ -21,6 +22,7 @@ struct LevelPackageSaveData {
     bool IsUnlocked = false;
 
     RECORD_FIELDS(PackageID, Levels, IsUnlocked)
+    bool operator==(const LevelPackageSaveData&) const = default;
 
     /// Adds the level when it is missing.
     LevelSaveData& GetLevel(int levelID);
@@ -35,6 +37,7 @@ struct LevelPackagesSave {
     std::vector<LevelPackageSaveData> LevelPackagesSaveData;
 
     RECORD_FIELDS(LevelPackagesSaveData)
+    bool operator==(const LevelPackagesSave&) const = default;
 
     /// Appends the pack, locked, when it is missing.
     LevelPackageSaveData& GetPack(std::string_view packageID);
@@ -42,6 +45,12 @@ struct LevelPackagesSave {
     int NumPacks() const { return static_cast<int>(LevelPackagesSaveData.size()); }
 
     void Merge(const LevelPackagesSave& incoming);
+
+private:
+    /// Where each incoming pack goes in this list, with the missing ones appended.
+    std::vector<std::size_t> PlacesOf(const LevelPackagesSave& incoming);
+    /// Named packs first, then by number; packs of the same key keep their order.
+    void SortPacks();
 };
 
 struct InfiniteLevelSaveData {
@@ -50,6 +59,7 @@ struct InfiniteLevelSaveData {
     bool IsCompleted = false;
 
     RECORD_FIELDS(LevelID, StarsCollected, IsCompleted)
+    bool operator==(const InfiniteLevelSaveData&) const = default;
 };
 
 struct InfiniteSaveData {
@@ -57,6 +67,7 @@ struct InfiniteSaveData {
     std::vector<Save::InfiniteLevelSaveData> InfiniteLevelSaveData;
 
     RECORD_FIELDS(InfiniteLevelSaveData)
+    bool operator==(const InfiniteSaveData&) const = default;
 
     /// -1 when the level has no record.
     int GetLevelIndex(int levelID) const;

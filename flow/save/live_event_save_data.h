@@ -23,6 +23,7 @@ struct LiveEventSaveData {
     RECORD_FIELDS(Title, ExcerptsCollected, EventStartDateTime, HasCompleted, ShownEventPopUp, ShownCompleteMessage,
                   TotalWhispersCollected, LastDatePlayed, DayLevelCount, LastWhisperCollectedOnLevel,
                   HasShownIntroScreen, RewardsGranted)
+    bool operator==(const LiveEventSaveData&) const = default;
 
     static std::optional<LocalTime> GetDateTime(std::string_view text) { return ParseLocalTime(text); }
 

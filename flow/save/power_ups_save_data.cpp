@@ -12,8 +12,17 @@ int PowerUpsSaveData::GetPowerUpIndex(PowerUpType type) {
 }
 
 void PowerUpsSaveData::Merge(const PowerUpsSaveData& incoming) {
+    // By type, as a stored list may hold any number of them.
+    std::unordered_map<PowerUpType, std::size_t> places;
+    for (std::size_t i = 0; i < PowerUpsData.size(); ++i) {
+        places.emplace(PowerUpsData[i].PowerUpType, i);
+    }
     for (const PowerUpData& powerUp : incoming.PowerUpsData) {
-        SetPowerUpData(powerUp.PowerUpType, powerUp.Inventory);
+        const auto [place, added] = places.emplace(powerUp.PowerUpType, PowerUpsData.size());
+        if (added) {
+            PowerUpsData.push_back({.PowerUpType = powerUp.PowerUpType});
+        }
+        PowerUpsData[place->second].Inventory = powerUp.Inventory;
     }
 }
 

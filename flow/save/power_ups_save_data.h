@@ -10,6 +10,7 @@ struct PowerUpsSaveData {
     std::vector<PowerUpData> PowerUpsData;
 
     RECORD_FIELDS(PowerUpsData)
+    bool operator==(const PowerUpsSaveData&) const = default;
 
     int GetPowerUpIndex(PowerUpType type);
     PowerUpData& GetPowerUpData(PowerUpType type) { return PowerUpsData[GetPowerUpIndex(type)]; }

@@ -2,6 +2,7 @@
 // What the save records do with their lists. A pointer or a reference into a list is good until that list next grows.
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace Orvane::Save::Lists {
@@ -33,10 +34,28 @@ void AddOnce(std::vector<T>& list, const T& item) {
     }
 }
 
+/// In the items' order. Linear in both lengths, so that a stored list of any size merges at once.
 template <class T>
 void AddEachOnce(std::vector<T>& list, const std::vector<T>& items) {
+    if (&list == &items) {
+        return;
+    }
+    const auto hash = [](const T* item) { return std::hash<T>{}(*item); };
+    const auto equal = [](const T* a, const T* b) { return *a == *b; };
+    std::unordered_set<const T*, decltype(hash), decltype(equal)> seen(list.size() + items.size(), hash, equal);
+    for (const T& item : list) {
+        seen.insert(&item);
+    }
+    // The list must not grow while the set points into it.
+    std::vector<const T*> added;
     for (const T& item : items) {
-        AddOnce(list, item);
+        if (seen.insert(&item).second) {
+            added.push_back(&item);
+        }
+    }
+    list.reserve(list.size() + added.size());
+    for (const T* item : added) {
+        list.push_back(*item);
     }
 }
 

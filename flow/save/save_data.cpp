@@ -1,16 +1,15 @@
 #include "flow/save/save_data.h"
 
-#include "framework/save/class_object.h"
-
 namespace Orvane::Save {
 namespace {
 
-/// Both return whether `own` changed.
+/// Both return whether `own` changed. The records are plain values, so a copy is a deep one and equality compares the
+/// whole tree, list order included; neither passes through JSON, which a large save could not afford.
 template <class Record>
 bool MergeRecord(Record& own, const Record& incoming) {
-    const Record before = ClassObject::Clone(own);
+    const Record before = own;
     own.Merge(incoming);
-    return !ClassObject::Compare(before, own);
+    return before != own;
 }
 
 template <class Value>

@@ -11,6 +11,7 @@ struct RateSaveData {
     int LastRateMessageShown = 0;
 
     RECORD_FIELDS(Enabled, LastRateMessageShown)
+    bool operator==(const RateSaveData&) const = default;
 
     void Merge(const RateSaveData& incoming) {
         Enabled &= incoming.Enabled;
@@ -22,6 +23,7 @@ struct NotificationsSaveData {
     std::vector<int> NotificationsClicked;
 
     RECORD_FIELDS(NotificationsClicked)
+    bool operator==(const NotificationsSaveData&) const = default;
 
     void SetNotificationClicked(int id) { Lists::AddOnce(NotificationsClicked, id); }
     bool GetNotificationClicked(int id) const { return Lists::Has(NotificationsClicked, id); }
@@ -34,6 +36,7 @@ struct DeviceInfoSaveData {
     std::vector<std::string> DevicesUsed;
 
     RECORD_FIELDS(DevicesUsed)
+    bool operator==(const DeviceInfoSaveData&) const = default;
 
     void SetDeviceUsed(const std::string& deviceID) { Lists::AddOnce(DevicesUsed, deviceID); }
     void Merge(const DeviceInfoSaveData& incoming) { Lists::AddEachOnce(DevicesUsed, incoming.DevicesUsed); }
@@ -48,6 +51,7 @@ struct FTUESaveData {
     bool LiveEventFTUE = false;
 
     RECORD_FIELDS(ShownHTCFTUE, ShownCollectiblesUnlockedFTUE, ShownRotateFTUE, ShownInfinitePopUp, LiveEventFTUE)
+    bool operator==(const FTUESaveData&) const = default;
 
     void Merge(const FTUESaveData& incoming) {
         ShownHTCFTUE |= incoming.ShownHTCFTUE;
@@ -65,6 +69,7 @@ struct RewardedLevelsSaveData {
     int RewardedLevelPlayedTodayCount = 0;
 
     RECORD_FIELDS(LastRewardedLevelPlayed, RewardedLevelPlayedTodayCount)
+    bool operator==(const RewardedLevelsSaveData&) const = default;
 
     void Merge(const RewardedLevelsSaveData& incoming) {
         LastRewardedLevelPlayed = std::max(LastRewardedLevelPlayed, incoming.LastRewardedLevelPlayed);
@@ -76,6 +81,7 @@ struct SpecialLevelsSaveData {
     std::vector<int> SpecialLevelsPlayed;
 
     RECORD_FIELDS(SpecialLevelsPlayed)
+    bool operator==(const SpecialLevelsSaveData&) const = default;
 
     void SetSpecialLevelPlayed(int id) { Lists::AddOnce(SpecialLevelsPlayed, id); }
     bool GetSpecialLevelPlayed(int id) const { return Lists::Has(SpecialLevelsPlayed, id); }

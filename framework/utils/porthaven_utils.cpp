@@ -100,10 +100,13 @@ bool SemiNumericComparer::IsNumeric(std::string_view text) {
 }
 
 int SemiNumericComparer::Compare(std::string_view a, std::string_view b) {
-    const std::optional<int> first = ParseInt(a);
-    const std::optional<int> second = ParseInt(b);
+    return Order(KeyOf(a), KeyOf(b));
+}
+
+SemiNumericComparer::Key SemiNumericComparer::KeyOf(std::string_view text) {
     // An empty optional is less than any number, which is what puts the words first.
-    return first || second ? Order(first, second) : Order(Lowered(a), Lowered(b));
+    const std::optional<int> number = ParseInt(text);
+    return {number, number ? std::string() : Lowered(text)};
 }
 
 } // namespace PorthavenGames::Utils

@@ -46,6 +46,14 @@ public:
     /// -1, 0 or 1.
     static int Compare(std::string_view a, std::string_view b);
 
+    /// What a text is ordered by: keys compare as their texts do, so a long list is sorted by keys made once.
+    struct Key {
+        std::optional<int> Number;
+        std::string Word; ///< lowered, and empty for a number
+        auto operator<=>(const Key&) const = default;
+    };
+    static Key KeyOf(std::string_view text);
+
     /// For the standard sorts and containers.
     bool operator()(std::string_view a, std::string_view b) const { return Compare(a, b) < 0; }
 };

@@ -11,7 +11,7 @@ void WindowAnimation::OnReset() {
 }
 
 Routine WindowAnimation::LightUp() {
-    Random::Seed(Id()); // each window keeps its own delay from win to win
-    co_await Seconds(Random::Range(0.0f, ANIMATION_DELAY));
+    // A stream of its own: each window keeps its delay, and the run's shared chance is left alone.
+    co_await Seconds(RandomStream(Id()).Range(0.0f, ANIMATION_DELAY));
     m_Animator->Play(COMPLETE);
 }

@@ -9,11 +9,11 @@ namespace {
 constexpr float REACTIVATE_DELAY = 1;
 constexpr int MILLISECONDS_PER_SECOND = 1000;
 
-/// An index below `count`, seeded with the clock's millisecond.
+/// An index below `count`, from a stream of its own seeded with the clock's millisecond, so that the run's shared
+/// chance is left alone.
 int DrawIndex(std::size_t count) {
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::Wall().time_since_epoch());
-    Random::Seed(now.count() % MILLISECONDS_PER_SECOND);
-    return Random::Range(0, static_cast<int>(count));
+    return RandomStream(now.count() % MILLISECONDS_PER_SECOND).Range(0, static_cast<int>(count));
 }
 
 NodeList Unsatisfied(NodeList nodes) {

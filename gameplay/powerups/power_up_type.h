@@ -17,10 +17,34 @@ inline std::string ToString(PowerUpType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+/// The most uses of one power-up that a player can hold, or that one grant can give.
+inline constexpr int MAX_POWER_UPS = 999;
+
+/// A count as read from a save or a configuration, which may be damaged or hostile: within 0 and MAX_POWER_UPS.
+inline int BoundedPowerUps(int count) {
+    const int bounded = std::clamp(count, 0, MAX_POWER_UPS);
+    if (bounded != count) {
+        Log::Warning("A power-up count of {0} is out of bounds; {1} is used", count, bounded);
+    }
+    return bounded;
+}
+
+/// A field that holds a number of power-ups, bounded as it is read.
+inline void PowerUpCountField(Archive& archive, std::string_view key, int& count) {
+    archive(key, count);
+    if (archive.IsReading()) {
+        count = BoundedPowerUps(count);
+    }
+}
+
 /// How many uses there are of one power-up.
 struct PowerUpData {
     ::PowerUpType PowerUpType = ::PowerUpType::Overload;
     int Inventory = 0;
 
-    RECORD_FIELDS(PowerUpType, Inventory)
+    void Fields(Archive& archive) {
+        archive("PowerUpType", PowerUpType);
+        PowerUpCountField(archive, "Inventory", Inventory);
+    }
+    bool operator==(const PowerUpData&) const = default;
 };

@@ -22,6 +22,8 @@ int PowerUpsController::GetPowerUpInventory(PowerUpType type) {
 }
 
 void PowerUpsController::SetNumberOfPowerUpInventory(PowerUpType type, int inventory) {
+    // A grant on top of a full inventory stops at the most there can be.
+    inventory = std::clamp(inventory, 0, MAX_POWER_UPS);
     PlayerSave().PowerUpsSave().SetPowerUpData(type, inventory);
     PlayerSave().SaveToCloud();
     OnPowerUpUsesSet.Raise(type, inventory);

@@ -115,8 +115,9 @@ bool InfiniteScreen::IsLiveEventControllerInitialized() {
 
 void InfiniteScreen::SetLiveEventDescription() {
     const bool active = EventIsActive();
-    const int collected = static_cast<int>(Record().ExcerptsCollected.size());
-    const int total = static_cast<int>(PersistentData::LiveEventConfigs()->Excerpts().size());
+    const Orvane::LiveEvents::LiveEventModel event;
+    const int collected = event.CollectedCount();
+    const int total = event.ExcerptCount();
     WhispersCollectCount->Content = WhisperCard::CountText(collected, total);
     EventProgress->SetProgress(WhisperCard::Fill(collected, total));
     Synopsis->Owner().SetActive(Record().ShownCompleteMessage && !active);

@@ -41,7 +41,7 @@ FetchTask RemoteConfig::Receive(const HttpResponse& response) {
 
 FetchTask RemoteConfig::ReadSourceFile() {
     try {
-        const std::optional<std::string> json = Files::Current().Read(m_Source);
+        const std::optional<std::string> json = Files::Current().ReadAtMost(m_Source, MAX_BYTES);
         return json ? Activate(*json) : Fail(FetchFailure::Error, "there is no such file");
     } catch (const FileError& error) {
         return Fail(FetchFailure::Error, error.what());

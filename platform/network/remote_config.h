@@ -33,6 +33,7 @@ class RemoteConfig : public Service<RemoteConfig> {
 public:
     using Done = std::function<void(FetchTask)>;
 
+    /// The most that is taken, from an address or from a file.
     static constexpr std::size_t MAX_BYTES = 1024 * 1024;
 
     explicit RemoteConfig(std::string source = {}) : m_Source(std::move(source)) {}

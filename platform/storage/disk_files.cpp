@@ -74,6 +74,16 @@ std::optional<std::string> DiskFiles::Read(const Path& file) {
     return bytes;
 }
 
+std::optional<std::string> DiskFiles::ReadAtMost(const Path& file, std::size_t maxBytes) {
+    struct stat status {};
+    // Asked before the reading, so that a huge file costs nothing; Read checks that it is an ordinary file.
+    if (stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        Fail("read", file, fmt::format("it is larger than {0} bytes", maxBytes));
+    }
+    return Files::ReadAtMost(file, maxBytes);
+}
+
 void DiskFiles::MakeFolder(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -60,6 +60,14 @@ Path Files::UnusedAsideName(const Path& file) {
     }
 }
 
+std::optional<std::string> Files::ReadAtMost(const Path& file, std::size_t maxBytes) {
+    std::optional<std::string> bytes = Read(file);
+    if (bytes && bytes->size() > maxBytes) {
+        throw FileError(fmt::format("Cannot read {0}: it is larger than {1} bytes", file.string(), maxBytes));
+    }
+    return bytes;
+}
+
 void Files::Replace(const Path& file, std::string_view bytes) {
     const Path draft = fmt::format("{0}.{1}.new", file.string(), getpid());
     if (file.has_parent_path()) {

@@ -26,6 +26,8 @@ public:
     virtual bool Exists(const Path& path) = 0;
     /// None when there is no such file.
     virtual std::optional<std::string> Read(const Path& file) = 0;
+    /// Read, of a file that may be any size: one larger than `maxBytes` fails, and is not read whole.
+    virtual std::optional<std::string> ReadAtMost(const Path& file, std::size_t maxBytes);
     /// Makes the folders above it too.
     virtual void MakeFolder(const Path& folder) = 0;
     /// Returns once the bytes are on the disk. A failure may leave part of them: see Replace.
@@ -49,6 +51,7 @@ class DiskFiles : public Files {
 public:
     bool Exists(const Path& path) override;
     std::optional<std::string> Read(const Path& file) override;
+    std::optional<std::string> ReadAtMost(const Path& file, std::size_t maxBytes) override;
     void MakeFolder(const Path& folder) override;
     void Write(const Path& file, std::string_view bytes) override;
     void Rename(const Path& from, const Path& to) override;

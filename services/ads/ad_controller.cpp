@@ -38,8 +38,10 @@ void AdController::OnEnable() {
     // The game manager may ask for a level before this has started.
     AdsConfig = PersistentData::AdsConfig();
     Listen(Velmar::InterstitialAdClosedEvent, &AdController::InterstitialAdClosed);
+    Listen(Velmar::InterstitialAdDisplayFailedEvent, [this] { InterstitialNotDisplayed(); });
     Listen(Velmar::RewardedAdLoadedEvent, [this] { OnRewardedAdLoaded.Raise(); });
-    Listen(Velmar::RewardedAdClosedEvent, &AdController::RewardedAdClosed);
+    Listen(Velmar::RewardedAdClosedEvent, [this](bool watched) { RewardedAdClosed(watched, true); });
+    Listen(Velmar::RewardedAdDisplayFailedEvent, [this] { RewardedAdClosed(false, false); });
     Listen(GameManager::OnLoadGameplay, &AdController::LevelLoading);
 }
 
@@ -121,15 +123,23 @@ void AdController::ShowInterstitial() {
     AnalyticsController::Instance->LogTryShowAd(Platform::Reachability::Current().IsOnline(),
                                                 PlayerSave::Instance()->ShownHTCFTUE(), false, adReady, shown,
                                                 InterstitialLog());
-    if (shown) {
-        InterstitialTimer.StartTimer();
-        AnalyticsController::Instance->LogIntersitialStart(INTERSTITIAL_PLACEMENT);
-        if (Velmar::ShowInterstitialAd(VelmarData::INTERSTITIAL_AD)) {
-            return;
-        }
+    if (!shown) {
+        Log::Info("interstitial not available");
+        RaiseOnInterstitialClosed();
+        return;
     }
-    Log::Info("interstitial not available");
+    InterstitialTimer.StartTimer();
+    AnalyticsController::Instance->LogIntersitialStart(INTERSTITIAL_PLACEMENT);
+    if (!Velmar::ShowInterstitialAd(VelmarData::INTERSTITIAL_AD)) {
+        InterstitialNotDisplayed();
+    }
+}
+
+void AdController::InterstitialNotDisplayed() {
+    // The pacing is left as it was, so that the next request tries again.
+    Log::Info("interstitial not displayed");
     RaiseOnInterstitialClosed();
+    AnalyticsController::Instance->LogIntersitialEnded(INTERSTITIAL_PLACEMENT, InterstitialTimer.StopTimer(), false);
 }
 
 void AdController::ShowInter() {
@@ -165,20 +175,25 @@ void AdController::ShowRewardVideo(const ::RewardedAdInfo& rewardedAdInfo) {
     }
     RewardedAdInfo = rewardedAdInfo;
     RewardedAdTimer.StartTimer();
+    DelayBeforeRewarded = RewardedDelayCounter;
     if (Pacing().ResetOnRewarded) {
         RewardedDelayCounter = std::max(0, Pacing().RewardedLevelsDelay);
     }
     AnalyticsController::Instance->LogRewardedAdStart(rewardedAdInfo);
     if (!Velmar::ShowRewardedAd(VelmarData::REWARDED_AD)) {
-        RewardedAdClosed(false);
+        RewardedAdClosed(false, false);
     }
 }
 
-void AdController::RewardedAdClosed(bool watchedCompletely) {
+void AdController::RewardedAdClosed(bool watchedCompletely, bool displayed) {
+    if (!displayed) {
+        // An ad that never appeared holds no interstitial back.
+        RewardedDelayCounter = DelayBeforeRewarded;
+    }
     // A copy, since a listener may ask for the next ad.
     ::RewardedAdInfo answer = RewardedAdInfo;
     answer.WatchedCompletely = watchedCompletely;
     answer.Time = RewardedAdTimer.StopTimer();
     OnRewardedAdClosed.Raise(answer);
-    AnalyticsController::Instance->LogRewardedAdEnd(answer);
+    AnalyticsController::Instance->LogRewardedAdEnd(answer, displayed);
 }

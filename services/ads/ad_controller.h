@@ -52,7 +52,9 @@ private:
 
     void LevelLoading();
     void InterstitialAdClosed();
-    void RewardedAdClosed(bool watchedCompletely);
+    /// Answers a request whose ad was handed over and never appeared.
+    void InterstitialNotDisplayed();
+    void RewardedAdClosed(bool watchedCompletely, bool displayed);
     void RaiseOnInterstitialClosed();
     const InterstitialData& Pacing() const;
     double SecondsSinceLastAd() const;
@@ -65,6 +67,8 @@ private:
     int LevelBasedCounter = 0;
     /// Level loads for which a rewarded ad still holds interstitials back.
     int RewardedDelayCounter = 0;
+    /// What RewardedDelayCounter was before the rewarded ad on screen held interstitials back.
+    int DelayBeforeRewarded = 0;
     /// The request whose ad is on screen.
     ::RewardedAdInfo RewardedAdInfo;
 };

@@ -83,10 +83,10 @@ AppLovinVelmar::Interstitial::Interstitial(AppLovinVelmar& parent)
     Platform::AdCallbacks& on = Callbacks();
     on.Loaded = Logged("Loaded Interstitial!", OnMainThread(this, &Interstitial::Loaded));
     on.Hidden = OnMainThread(this, &Interstitial::Closed);
-    // Whoever asked for the ad goes on only when it has closed.
-    on.DisplayFailed = [close = on.Hidden](const std::string& error) {
+    // Whoever asked for the ad goes on only when it has gone, and an ad that never appeared is not one that was shown.
+    on.DisplayFailed = [failed = OnMainThread(this, &Interstitial::DisplayFailed)](const std::string& error) mutable {
         Log::Info("Error loading Interstitial Ads, Error code = {0}", error);
-        close();
+        failed();
     };
     if (parent.loadInterstitialOnInitialization) {
         Load();
@@ -103,13 +103,17 @@ void AppLovinVelmar::Interstitial::Closed() {
     Close([this] { parent.InterstitialAdClosedEvent.Raise(); });
 }
 
+void AppLovinVelmar::Interstitial::DisplayFailed() {
+    Close([this] { parent.InterstitialAdDisplayFailedEvent.Raise(); });
+}
+
 AppLovinVelmar::Rewarded::Rewarded(AppLovinVelmar& parent)
     : FullScreen(parent, AdFormat::Rewarded, VelmarData::AppLovin_Rewarded_AdUnit_ID()) {
     Platform::AdCallbacks& on = Callbacks();
     on.Loaded = Logged("Loaded Rewarded Ads!", OnMainThread(this, &Rewarded::Loaded));
     on.RewardReceived = Logged("Rewarded Ads Reward Recieved!", OnMainThread(this, [this] { rewaded = true; }));
     on.Hidden = Logged("Rewarded Ads Closed!", OnMainThread(this, &Rewarded::Hidden));
-    on.DisplayFailed = OnMainThread(this, [this](const std::string&) { Closed(false); });
+    on.DisplayFailed = OnMainThread(this, [this](const std::string&) { DisplayFailed(); });
     if (parent.loadRewardedOnInitialization) {
         Load();
     }
@@ -142,6 +146,10 @@ Routine AppLovinVelmar::Rewarded::CheckReward() {
 
 void AppLovinVelmar::Rewarded::Closed(bool watched) {
     Close([this, watched] { parent.RewardedAdClosedEvent.Raise(watched); });
+}
+
+void AppLovinVelmar::Rewarded::DisplayFailed() {
+    Close([this] { parent.RewardedAdDisplayFailedEvent.Raise(); });
 }
 
 AppLovinVelmar::Banner::Banner(AppLovinVelmar& parent, bool adaptive) {

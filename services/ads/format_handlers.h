@@ -53,6 +53,7 @@ public:
 private:
     void Loaded();
     void Closed();
+    void DisplayFailed();
 };
 
 class AppLovinVelmar::Rewarded final : public FullScreen {
@@ -65,6 +66,7 @@ private:
     void Hidden();
     Routine CheckReward();
     void Closed(bool watched);
+    void DisplayFailed();
 
     bool closed = false;
     bool rewaded = false;

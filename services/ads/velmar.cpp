@@ -51,6 +51,8 @@ void Velmar::Init() {
     service.Init();
     Relay(service.RewardedAdClosedEvent, RewardedAdClosedEvent);
     Relay(service.InterstitialAdClosedEvent, InterstitialAdClosedEvent);
+    Relay(service.InterstitialAdDisplayFailedEvent, InterstitialAdDisplayFailedEvent);
+    Relay(service.RewardedAdDisplayFailedEvent, RewardedAdDisplayFailedEvent);
     Relay(service.BannerAdLoadedEvent, BannerAdLoadedEvent);
     Relay(service.InterstitialAdLoadedEvent, InterstitialAdLoadedEvent);
     Relay(service.RewardedAdLoadedEvent, RewardedAdLoadedEvent);

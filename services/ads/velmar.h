@@ -36,6 +36,9 @@ public:
 
     Event<> InterstitialAdClosedEvent;
     Event<bool> RewardedAdClosedEvent;
+    /// In place of the closed events, for an ad that was handed over and then failed to appear.
+    Event<> InterstitialAdDisplayFailedEvent;
+    Event<> RewardedAdDisplayFailedEvent;
     Event<> BannerAdLoadedEvent;
     Event<> InterstitialAdLoadedEvent;
     Event<> RewardedAdLoadedEvent;
@@ -66,6 +69,9 @@ public:
     static inline Event<> InterstitialAdClosedEvent;
     /// Tells whether the ad was watched completely.
     static inline Event<bool> RewardedAdClosedEvent;
+    /// In place of the closed events, for an ad that was handed over and then failed to appear.
+    static inline Event<> InterstitialAdDisplayFailedEvent;
+    static inline Event<> RewardedAdDisplayFailedEvent;
     static inline Event<> BannerAdLoadedEvent;
     static inline Event<> InterstitialAdLoadedEvent;
     static inline Event<> RewardedAdLoadedEvent;

@@ -164,16 +164,16 @@ void AnalyticsController::LogIntersitialStart(const std::string& placement) {
     Numbers::SendAdInterstitialStartEvent({AD_SDK_NAME, placement}, {{Keys::STATUS, "start"}});
 }
 
-void AnalyticsController::LogIntersitialEnded(const std::string& placement, float time) {
-    Numbers::SendAdInterstitialEndEvent({{AD_SDK_NAME, placement}, true, time, 0}, {{Keys::STATUS, "end"}});
+void AnalyticsController::LogIntersitialEnded(const std::string& placement, float time, bool displayed) {
+    Numbers::SendAdInterstitialEndEvent({{AD_SDK_NAME, placement}, displayed, time, 0}, {{Keys::STATUS, "end"}});
 }
 
 void AnalyticsController::LogRewardedAdStart(const RewardedAdInfo& rewardedAdInfo) {
     Numbers::SendAdRewardedStartEvent({{AD_SDK_NAME, rewardedAdInfo.RewardedAdType}}, {{Keys::STATUS, "start"}});
 }
 
-void AnalyticsController::LogRewardedAdEnd(const RewardedAdInfo& rewardedAdInfo) {
-    const AdCloseEventData close{{AD_SDK_NAME, rewardedAdInfo.RewardedAdType}, true, rewardedAdInfo.Time, 0};
+void AnalyticsController::LogRewardedAdEnd(const RewardedAdInfo& rewardedAdInfo, bool displayed) {
+    const AdCloseEventData close{{AD_SDK_NAME, rewardedAdInfo.RewardedAdType}, displayed, rewardedAdInfo.Time, 0};
     Numbers::SendAdRewardedEndEvent({close, rewardedAdInfo.WatchedCompletely},
                                     {{Keys::STATUS, "end"}, {Keys::REWARD, rewardedAdInfo.Reward}});
 }

@@ -54,9 +54,10 @@ public:
     void LogTryShowAd(bool isOnline, bool ftueCheck, bool adFreeLevelCheck, bool adReady, bool shown,
                       const std::string& log);
     void LogIntersitialStart(const std::string& placement);
-    void LogIntersitialEnded(const std::string& placement, float time);
+    /// `displayed` is false for an ad that was handed over and never appeared.
+    void LogIntersitialEnded(const std::string& placement, float time, bool displayed = true);
     void LogRewardedAdStart(const RewardedAdInfo& rewardedAdInfo);
-    void LogRewardedAdEnd(const RewardedAdInfo& rewardedAdInfo);
+    void LogRewardedAdEnd(const RewardedAdInfo& rewardedAdInfo, bool displayed = true);
     void SendRevenuePaidEvent(const std::string& adUnitId, const Platform::AdInfo& impressionData);
 
     /// Asks for the push-messaging token, which is neither kept nor logged.

@@ -184,10 +184,11 @@ void Polaroid::MoveTo(Vec2 scale, float rotation) {
                    .Join(Tween::To(Prop::Rotation(Owner()), rotation, OffCenterTweenDuration));
 }
 
-/// Polaroids that start in the same second lean alike.
+/// Polaroids that start in the same second lean alike. The stream is their own, and the run's shared chance is left
+/// alone.
 float Polaroid::RandomLean() const {
-    Random::Seed(static_cast<std::uint64_t>(Clock::Time()));
-    return Random::Range(OffcenterRotationRange.x, OffcenterRotationRange.y);
+    return RandomStream(static_cast<std::uint64_t>(Clock::Time()))
+        .Range(OffcenterRotationRange.x, OffcenterRotationRange.y);
 }
 
 void Polaroid::OnPolaroidCentered() {

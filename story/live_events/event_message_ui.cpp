@@ -41,10 +41,6 @@ void Log(std::string_view message) {
 
 EventMessageUIModel::EventMessageUIModel() : ExcerptTemplate{"Excerpt", BuildEventMessageExcerpt} {}
 
-int EventMessageUIModel::ExcerptCount() const {
-    return static_cast<int>(LiveEventConfigs().Excerpts().size());
-}
-
 std::string EventMessageUIModel::ShareMessage() const {
     std::string message = LocalizationManager::GetMessage(SHARE_TEXT);
     const Platform::Settings& settings = Platform::Settings::Current();
@@ -99,17 +95,27 @@ void EventMessageUIController::Refresh() {
     }
     view.Arrange(layout, m_FromMenu);
 
-    const std::vector<std::string> excerpts = Model->LiveEventConfigs().Excerpts();
-    for (const std::string& excerpt : excerpts) {
-        view.SpawnExcerptMessage(Model->ExcerptTemplate, excerpt);
-    }
     // Outside a level nothing was revealed just now, whatever the whisper model last saw.
     const int revealed = m_FromMenu ? -1 : WhisperController::Instance()->Model->LastWhisperCollectedIndexInLevel();
+    const std::vector<int> left = Model->Covered();
+    std::vector<int> coveredLines;
+    int revealedLine = -1;
+    const std::vector<Excerpt> excerpts = Model->LiveEventConfigs().Excerpts();
+    // The lines are those in the player's language; an excerpt is known by its place in the whole list.
+    for (int line = 0; line < std::ssize(excerpts); ++line) {
+        view.SpawnExcerptMessage(Model->ExcerptTemplate, excerpts[line].Text);
+        if (std::ranges::find(left, excerpts[line].Index) != left.end()) {
+            coveredLines.push_back(line);
+        }
+        if (excerpts[line].Index == revealed) {
+            revealedLine = line;
+        }
+    }
     view.SetOrnamentsShown(complete);
     if (complete) {
         ShowOrnaments();
     }
-    view.Settle(Model->Covered(), revealed);
+    view.Settle(coveredLines, revealedLine);
     view.FadeIn(Bind(&view, [&view] { view.CanvasGroup->Interactable = true; }));
     view.playButton->Owner().Get<Button>()->Interactable = true;
     Log(fmt::format("Shown with {0} of {1} excerpts", Model->CollectedCount(), Model->ExcerptCount()));

@@ -27,8 +27,8 @@ public:
     Template<EventMessageExcerpt> ExcerptTemplate;
 
     /// c and n: a message with no excerpts is never complete.
-    int CollectedCount() const { return ExcerptCount() - static_cast<int>(Event.ExcerptsToBeCollected().size()); }
-    int ExcerptCount() const;
+    int CollectedCount() const { return Event.CollectedCount(); }
+    int ExcerptCount() const { return Event.ExcerptCount(); }
     bool IsComplete() const { return ExcerptCount() > 0 && CollectedCount() == ExcerptCount(); }
     std::vector<int> Covered() const { return Event.ExcerptsToBeCollected(); }
     /// "SHARE_TEXT", then a line for each store whose address is set.

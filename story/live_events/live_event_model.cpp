@@ -37,9 +37,16 @@ bool LiveEventModel::BelongsToEvent() const {
     return LiveEventSaveData().Title == LiveEventConfigs().EventTitleInEnglish();
 }
 
+std::vector<int> LiveEventModel::ExcerptIndices() const {
+    std::vector<int> indices;
+    for (const Excerpt& excerpt : LiveEventConfigs().Excerpts()) {
+        indices.push_back(excerpt.Index);
+    }
+    return indices;
+}
+
 std::vector<int> LiveEventModel::ExcerptsToBeCollected() const {
-    std::vector<int> left(ExcerptCount());
-    std::iota(left.begin(), left.end(), 0);
+    std::vector<int> left = ExcerptIndices();
     if (BelongsToEvent()) {
         std::erase_if(left, [found = LiveEventSaveData().ExcerptsCollected](int index) {
             return std::ranges::find(found, index) != found.end();
@@ -98,7 +105,13 @@ void LiveEventModel::TakeTitle() {
 }
 
 void LiveEventModel::CompleteWhenAllFound() {
-    if (static_cast<int>(LiveEventSaveData().ExcerptsCollected.size()) == ExcerptCount()) {
+    const std::vector<int>& found = LiveEventSaveData().ExcerptsCollected;
+    const std::vector<int> excerpts = ExcerptIndices();
+    // With no excerpts configured, only an empty record is complete, so that one kept for its own event stays as it is.
+    const bool all = excerpts.empty() ? found.empty() : std::ranges::all_of(excerpts, [&found](int index) {
+        return std::ranges::find(found, index) != found.end();
+    });
+    if (all) {
         LiveEventSaveData().HasCompleted = true;
         SocialServicesContainer::Instance()->UnlockLiveEventCompletedAchievement();
     }
@@ -119,9 +132,7 @@ void LiveEventModel::CollectAll() {
         ResetForNewEvent();
     }
     TakeTitle();
-    std::vector<int>& found = LiveEventSaveData().ExcerptsCollected;
-    found.resize(ExcerptCount());
-    std::iota(found.begin(), found.end(), 0);
+    LiveEventSaveData().ExcerptsCollected = ExcerptIndices();
     CompleteWhenAllFound();
     PlayerSave().SaveToCloud();
 }
@@ -132,9 +143,7 @@ void LiveEventModel::CollectRandomExcerpts() {
     }
     TakeTitle();
     std::vector<int>& found = LiveEventSaveData().ExcerptsCollected;
-    for (int index = 0; index < ExcerptCount(); ++index) {
-        found.push_back(index);
-    }
+    std::ranges::copy(ExcerptIndices(), std::back_inserter(found));
     if (!found.empty()) {
         found.erase(found.begin() + Random::Range(0, static_cast<int>(found.size())));
     }

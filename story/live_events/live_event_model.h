@@ -16,8 +16,12 @@ namespace Orvane::LiveEvents {
 
 class LiveEventModel {
 public:
-    /// The excerpts still to find, in order: all of them while the record belongs to another event.
+    /// The indices of the excerpts still to find, of those in the player's language, in order: all of them while the
+    /// record belongs to another event.
     std::vector<int> ExcerptsToBeCollected() const;
+    /// Of the excerpts in the player's language; one found in another language counts once the player has it too.
+    int CollectedCount() const { return ExcerptCount() - static_cast<int>(ExcerptsToBeCollected().size()); }
+    int ExcerptCount() const;
     /// Between the start and the finish, both included, with excerpts left and the message not completed.
     bool IsEventActive() const;
     bool HasShownIntroScreen() const { return LiveEventSaveData().HasShownIntroScreen; }
@@ -39,8 +43,8 @@ public:
     static ::WhisperControllerConfigs& WhisperControllerConfigs();
 
 private:
-    int ExcerptCount() const;
     bool BelongsToEvent() const;
+    std::vector<int> ExcerptIndices() const;
     /// Starts the record over for the event of this configuration, which it then belongs to.
     void ResetForNewEvent();
     void TakeTitle();

@@ -1,6 +1,7 @@
 #include "story/live_events/whisper_controller.h"
 
 #include "flow/config/configs.h"
+#include "flow/config/live_event_configs.h"
 #include "flow/data/persistent_data.h"
 #include "flow/game/game_manager.h"
 #include "flow/save/player_save.h"
@@ -138,7 +139,8 @@ void WhisperController::OnPositionReached() {
     if (!left.empty()) {
         const int excerpt = Drawn(left);
         Model->lastWhisperCollectedIndexInLevel = excerpt;
-        Excerpts->ShowMessage(Model->AllExcerpts().at(excerpt));
+        const std::vector<Excerpt> all = Model->AllExcerpts();
+        Excerpts->ShowMessage(std::ranges::find(all, excerpt, &Excerpt::Index)->Text);
         LiveEventController::Instance()->Save(excerpt);
     }
     ScheduleSpawn();

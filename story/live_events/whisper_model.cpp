@@ -83,7 +83,7 @@ std::vector<int> WhisperModel::ExcerptsToBeCollected() const {
     return controller->Model ? controller->Model->ExcerptsToBeCollected() : std::vector<int>{};
 }
 
-std::vector<std::string> WhisperModel::AllExcerpts() const {
+std::vector<Excerpt> WhisperModel::AllExcerpts() const {
     return LiveEventModel::LiveEventConfigs().Excerpts();
 }
 

@@ -5,6 +5,7 @@
 
 #include "flow/save/live_event_save_data.h"
 
+struct Excerpt;
 class WhisperControllerConfigs;
 
 namespace Orvane::LiveEvents {
@@ -45,7 +46,7 @@ public:
 
     bool IsEventActive() const;
     std::vector<int> ExcerptsToBeCollected() const;
-    std::vector<std::string> AllExcerpts() const;
+    std::vector<Excerpt> AllExcerpts() const;
 
     /// A level has been loaded, story or infinite.
     void OnLevelStarted();

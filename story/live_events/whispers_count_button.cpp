@@ -159,11 +159,11 @@ bool WhispersCountButton::RevealedInLevel() {
 }
 
 int WhispersCountButton::Collected() {
-    return static_cast<int>(PlayerSave::Instance()->LiveEventSaveData().ExcerptsCollected.size());
+    return Orvane::LiveEvents::LiveEventModel().CollectedCount();
 }
 
 int WhispersCountButton::Total() {
-    return static_cast<int>(PersistentData::LiveEventConfigs()->Excerpts().size());
+    return Orvane::LiveEvents::LiveEventModel().ExcerptCount();
 }
 
 void WhispersCountButton::SetFill(int found, bool animate) {

@@ -109,7 +109,7 @@ TEST_F(ConfigTest, UntranslatedEventTextsAreReportedAndLeftOut) {
     event.LocalizedEventTitles = {{"fr", "Longue nuit"}, {"en", ""}};
     event.LocalizedExcerpts = {{{{"fr", "un"}}}, {{{"fr", "deux"}, {"en", "two"}}}};
     EXPECT_EQ(event.EventTitle(), "");
-    EXPECT_THAT(event.Excerpts(), ElementsAre("two"));
+    EXPECT_THAT(event.Excerpts(), ElementsAre(testing::FieldsAre(1, "two"))) << "the excerpt keeps its place";
     EXPECT_EQ(Logged.Count("No Translation: en"), 2);
 
     // The built-in configuration names no event, which is no fault.

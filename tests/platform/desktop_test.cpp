@@ -82,6 +82,41 @@ TEST_F(DesktopTest, TheLogStaysWithinItsLimitAndOffTheTerminal) {
     EXPECT_THAT(*Disk.Read(Options.DataFolder / LogFile::FILE_NAME), testing::EndsWith("The last line\n"));
 }
 
+TEST_F(DesktopTest, ARemoteConfigurationThatCannotBeHadIsOneLineOnTheTerminal) {
+    Disk.Replace(Home.Path / "tuning.json", "{}");
+    Disk.Replace(Home.Path / "huge.json", std::string(RemoteConfig::MAX_BYTES + 1, ' '));
+    const struct {
+        std::string Source;
+        std::string Reason; ///< empty for a source that is used
+    } cases[] = {
+        {(Home.Path / "missing.json").string(), "there is no such file"},
+        {Home.Path.string(), "it is a folder"},
+        {"ftp://example.org/tuning.json", "only http:// and https://"},
+        {(Home.Path / "huge.json").string(), "it is larger than"},
+        {(Home.Path / "tuning.json").string(), ""},
+        {"https://example.org/tuning.json", ""},
+    };
+    for (const auto& source : cases) {
+        for (const bool verbose : {false, true}) {
+            SCOPED_TRACE(source.Source);
+            Stage stage;
+            DesktopOptions options = Options;
+            options.RemoteConfig = source.Source;
+            options.Verbose = verbose;
+            testing::internal::CaptureStderr();
+            Desktop::Install(options);
+            const std::string terminal = testing::internal::GetCapturedStderr();
+            const std::string line = fmt::format("{0}: {1}", source.Source, source.Reason);
+            // With --verbose the terminal has the whole log, where the warning is one line among others.
+            EXPECT_EQ(terminal.find(line) != std::string::npos, !source.Reason.empty()) << terminal;
+            EXPECT_EQ(terminal.find(line), terminal.rfind(line)) << terminal;
+            if (!verbose) {
+                EXPECT_EQ(std::ranges::count(terminal, '\n'), source.Reason.empty() ? 0 : 1) << terminal;
+            }
+        }
+    }
+}
+
 TEST_F(DesktopTest, TheLocaleFollowsTheEnvironment) {
     const ScopedVariable preferred("LANGUAGE", "");
     const std::pair<const char*, const char*> cases[] = {

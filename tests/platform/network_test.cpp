@@ -76,6 +76,24 @@ TEST_F(NetworkTest, RemoteValuesComeAsTextsOverTheDefaults) {
     EXPECT_EQ(remote.GetDouble("text"), 0);
 }
 
+TEST_F(NetworkTest, AFileHasTheSameCapAsADownload) {
+    const TempFolder folder;
+    for (const bool onDisk : {false, true}) {
+        if (onDisk) {
+            Files::Install<DiskFiles>();
+        }
+        const Path file = folder.Path / "remote.json";
+        Files::Current().Replace(file, R"({"key": "kept"})");
+        RemoteConfig& remote = RemoteConfig::Install(file.string());
+        remote.Settings.MinimumInterval = {};
+        ASSERT_EQ(Fetch(), FetchStatus::Success);
+        Files::Current().Replace(file, R"({"key": ")" + std::string(RemoteConfig::MAX_BYTES, 'x') + R"("})");
+        EXPECT_EQ(Fetch(), FetchStatus::Failure) << "on disk: " << onDisk;
+        EXPECT_EQ(remote.GetText("key"), "kept");
+        EXPECT_TRUE(Logged.Has("larger than"));
+    }
+}
+
 TEST_F(NetworkTest, ASecondFetchWaitsForTheIntervalAndAFailedOneKeepsTheValues) {
     RemoteConfig& remote = RemoteConfig::Install(Server.Serve("/config", R"({"key": "kept"})"));
     remote.Settings.MinimumInterval = std::chrono::seconds(5);

@@ -104,6 +104,25 @@ TEST_F(CollectiblesTest, TheHintHoldsTheScreenOnItsOwnPageUntilItIsObeyed) {
     EXPECT_TRUE(*SystemBackManager::SystemBackEnabled);
 }
 
+TEST_F(CollectiblesTest, APolaroidLeansAsItDidAndLeavesTheRunsChanceAlone) {
+    CollectiblesController::Instance()->ShowPolaroidsScreen(false);
+    Wait(1);
+    Polaroid& polaroid = *Scenes::Find<PolaroidsScreen>()->Polaroids[1];
+    Random::Seed(7);
+    const int undisturbed = Random::Range(0, 1 << 30);
+    Random::Seed(7);
+    const double started = Clock::Time();
+    polaroid.OnStartScroll();
+    Wait(polaroid.OffCenterTweenDuration + 0.1);
+    EXPECT_EQ(Random::Range(0, 1 << 30), undisturbed);
+
+    // What seeding the shared generator with the whole second gave.
+    Random::Seed(static_cast<std::uint64_t>(started));
+    const float lean = Random::Range(polaroid.OffcenterRotationRange.x, polaroid.OffcenterRotationRange.y);
+    EXPECT_NE(lean, 0);
+    EXPECT_FLOAT_EQ(polaroid.Owner().Rotation(), lean);
+}
+
 TEST_F(CollectiblesTest, ASwipeTurnsOnePageAndASlowDragSnapsToTheNearest) {
     CollectiblesController::Instance()->ShowPolaroidsScreen(false);
     Wait(1);

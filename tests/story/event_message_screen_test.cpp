@@ -150,6 +150,39 @@ TEST_F(EventMessageTest, TheLineFoundInThisLevelSlidesItsBarAway) {
     EXPECT_TRUE(Covered(*Lines()[5]));
 }
 
+TEST_F(EventMessageTest, AnExcerptIsKnownByItsPlaceInTheWholeListWhateverTheLanguageLacks) {
+    std::vector<LocalizedExcerpt>& excerpts = PersistentData::LiveEventConfigs()->LocalizedExcerpts;
+    const LocalizedExcerpt english = excerpts[1];
+    excerpts[1] = {{{"fr", "seulement en français"}}};
+    Collect({2});
+    Orvane::LiveEvents::LiveEventModel& model = *LiveEventController::Instance()->Model;
+    EXPECT_THAT(model.ExcerptsToBeCollected(), testing::ElementsAre(0, 3, 4, 5, 6, 7));
+    EXPECT_EQ(model.CollectedCount(), 1);
+
+    Open(false);
+    ASSERT_EQ(Lines().size(), EXCERPTS - 1);
+    EXPECT_EQ(Lines()[1]->Label->text(), fmt::format("{0} line 2", TITLE));
+    EXPECT_FALSE(Covered(*Lines()[1]));
+    EXPECT_TRUE(Covered(*Lines()[0]));
+    EXPECT_TRUE(Covered(*Lines()[2]));
+    Screen().Hide();
+    Wait(1);
+
+    // In a language that has every excerpt, as on another device, the same one is uncovered.
+    excerpts[1] = english;
+    Open(false);
+    ASSERT_EQ(Lines().size(), EXCERPTS);
+    EXPECT_TRUE(Covered(*Lines()[1]));
+    EXPECT_FALSE(Covered(*Lines()[2]));
+    Screen().Hide();
+    Wait(1);
+
+    excerpts[1] = {{{"fr", "seulement en français"}}};
+    model.CollectAll();
+    EXPECT_THAT(Record().ExcerptsCollected, testing::ElementsAre(0, 2, 3, 4, 5, 6, 7));
+    EXPECT_TRUE(Record().HasCompleted);
+}
+
 TEST_F(EventMessageTest, TheCompleteMessageCelebratesOnlyTheFirstTime) {
     // Only the screen's sounds come from its player.
     const auto sounding = [] {
@@ -285,6 +318,19 @@ TEST_F(EventRewardTest, ARewardThatTheConfigurationLacksIsNone) {
     Tap(InPopUp("Collect"));
     Wait(1);
     EXPECT_EQ(Inventories(), std::pair(3, 1));
+}
+
+TEST_F(EventRewardTest, CountsFromOutsideAreBoundedWhereTheyAreRead) {
+    ASSERT_TRUE(PersistentData::LiveEventConfigs()->ApplyJson(
+        R"({"PowerUpRewards": [{"PowerUpType": 0, "Count": -1000000}, {"PowerUpType": 1, "Count": 2147483647}]})"));
+    Orvane::Save::PlayerSave::Instance()->PowerUpsSave() = Json::Read<Orvane::Save::PowerUpsSaveData>(
+        R"({"PowerUpsData": [{"PowerUpType": 0, "Inventory": 2147483647}, {"PowerUpType": 1, "Inventory": 1}]})");
+    OpenReward();
+    EXPECT_EQ(Current<LiveEventRewardPopUp>()->OverloadCounter->Content, "0");
+    EXPECT_EQ(Current<LiveEventRewardPopUp>()->CompassCounter->Content, std::to_string(MAX_POWER_UPS));
+    Tap(InPopUp("Collect"));
+    Wait(1);
+    EXPECT_EQ(Inventories(), std::pair(MAX_POWER_UPS, MAX_POWER_UPS));
 }
 
 /// On the disk, so that every file written can be found.

@@ -108,11 +108,12 @@ TEST_F(FreeRunningAdsTest, AnswersArriveOnTheMainThreadAndAnAdOverAnotherFailsTo
         answers.push_back(DispatcherHelper::isMainThread() ? std::move(answer) : "on another thread");
     };
     Velmar::InterstitialAdClosedEvent.Add([&] { note("closed"); });
+    Velmar::InterstitialAdDisplayFailedEvent.Add([&] { note("failed to display"); });
     Velmar::RewardedAdClosedEvent.Add([&](bool watched) { note(watched ? "watched" : "skipped"); });
     ShowRewarded();
     ASSERT_TRUE(Velmar::ShowInterstitialAd(VelmarData::INTERSTITIAL_AD));
     ASSERT_TRUE(PlayUntil([&] { return answers.size() == 2; }));
-    EXPECT_THAT(answers, testing::ElementsAre("closed", "watched"));
+    EXPECT_THAT(answers, testing::ElementsAre("failed to display", "watched"));
 }
 
 // These two fail by hanging, or under a sanitizer.

@@ -12,6 +12,7 @@
 #include "tests/support/stage_test.h"
 
 #include <fstream>
+#include <ranges>
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -129,6 +130,40 @@ TEST_F(BackdropTest, WindowsLightOneByOneAtAWinAndGoOutAtAReset) {
     std::ranges::for_each(windows, &WindowAnimation::OnReset);
     Wait(1);
     EXPECT_EQ(LitWindows(Environment()), 0);
+}
+
+TEST_F(BackdropTest, EachWindowKeepsTheDelayItHadAndLeavesTheRunsChanceAlone) {
+    Show("harbour_town");
+    const std::vector<WindowAnimation*> windows = Scenes::FindAll<WindowAnimation>();
+    ASSERT_GT(windows.size(), 2);
+    Step();
+    Random::Seed(7);
+    const int undisturbed = Random::Range(0, 1 << 30);
+    Random::Seed(7);
+
+    GameManager::OnLevelComplete.Raise({});
+    std::map<const WindowAnimation*, double> litAt;
+    for (double time = 0; time < 2; time += Stage::FRAME) {
+        Step();
+        for (const WindowAnimation* window : windows) {
+            if (!litAt.contains(window) && LitWindows(window->Owner()) > 0) {
+                litAt[window] = time;
+            }
+        }
+    }
+    EXPECT_EQ(Random::Range(0, 1 << 30), undisturbed);
+    ASSERT_EQ(litAt.size(), windows.size());
+
+    // The delay that seeding the shared generator with the window's id gave, which is what each window waited before.
+    std::map<const WindowAnimation*, double> late;
+    for (WindowAnimation* window : windows) {
+        Random::Seed(window->Id());
+        late[window] = litAt[window] - Random::Range(0.0f, window->ANIMATION_DELAY);
+    }
+    const double fade = std::ranges::min(late | std::views::values);
+    for (const auto& [window, delay] : late) {
+        EXPECT_NEAR(delay, fade, 2 * Stage::FRAME) << window->Id();
+    }
 }
 
 TEST_F(BackdropTest, AQuickTouchLeavesTheZoomWhereItBegan) {

@@ -109,6 +109,40 @@ TEST_F(AdControllerTest, EveryRequestIsAnsweredOnceWhateverFails) {
     }
 }
 
+TEST_F(AdControllerTest, AnAdThatNeverAppearsIsAnsweredAndReportedSoButHoldsNothingBack) {
+    Pacing() = {.LevelDelay = 1, .Mode = LevelBased, .ResetOnRewarded = true, .RewardedLevelsDelay = 2};
+    Load({"Infinite_1", 1});
+    LevelManager::Instance()->CurrentLevelIDT = {"Infinite", 1};
+    ASSERT_TRUE(Controller().CanShowInterstitial());
+    int requests = 0;
+    for (const bool refused : {false, true}) {
+        for (const auto format : {Interstitial, Rewarded}) {
+            SCOPED_TRACE(fmt::format("{0}, {1}", refused ? "refused" : "failed", format == Interstitial ? "i" : "r"));
+            Ads.ReadyAnswers.reset();
+            Ads.Supply(format);
+            Logged.Clear();
+            if (refused) {
+                // Ready when the controller asks, and gone by the hand-over.
+                Ads.ReadyAnswers = 1;
+            }
+            if (format == Interstitial) {
+                Controller().ShowInterstitial();
+            } else {
+                Controller().ShowRewardVideo({"Stars"});
+            }
+            if (!refused) {
+                Ads.On(format).DisplayFailed("Busy");
+            }
+            Wait(0.2);
+            EXPECT_EQ(Closes + std::ssize(Answers), ++requests);
+            EXPECT_TRUE(Controller().CanShowInterstitial()) << "the pacing is as it was";
+            EXPECT_EQ(Logged.Count("( is_displayed : False )"), 1);
+            EXPECT_EQ(Logged.Count("( is_displayed : True )"), 0);
+        }
+    }
+    EXPECT_THAT(Answers, testing::Each(testing::Field(&RewardedAdInfo::WatchedCompletely, false)));
+}
+
 TEST_F(AdControllerTest, ARequestDuringAnAdIsRefusedAndLeavesTheRewardToTheFirst) {
     Ads.Supply(Rewarded);
     Controller().ShowRewardVideo({.RewardedAdType = "Fireflies", .Reward = 3});

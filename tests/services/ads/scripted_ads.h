@@ -11,7 +11,12 @@ struct ScriptedAds : Platform::AdMediation {
     void Initialize(const std::vector<std::string>&) override {}
     void SetHasUserConsent(bool consent) override { Consent = consent; }
     void Load(AdFormat format, const std::string&) override { ++Loads[format]; }
-    bool IsReady(AdFormat format, const std::string&) const override { return Ready.contains(format); }
+    bool IsReady(AdFormat format, const std::string&) const override {
+        if (ReadyAnswers && --*ReadyAnswers < 0) {
+            return false;
+        }
+        return Ready.contains(format);
+    }
     void Show(AdFormat format, const std::string&, const std::string&) override { Ready.erase(format); }
 
     void Supply(AdFormat format) {
@@ -22,4 +27,6 @@ struct ScriptedAds : Platform::AdMediation {
     std::optional<bool> Consent;
     std::map<AdFormat, int> Loads;
     std::set<AdFormat> Ready;
+    /// When set, how many more times readiness is told before every ad reads as gone.
+    mutable std::optional<int> ReadyAnswers;
 };
