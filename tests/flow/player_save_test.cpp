@@ -7,8 +7,11 @@
 
 using Orvane::Save::CloudSaveData;
 using Platform::Path;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -34,9 +37,11 @@ public:
         Text = data;
         ++Writes;
     }
+    void KeepUnreadable(const std::string& data, std::string_view /*source*/) override { Kept.push_back(data); }
 
     std::string Text;
     int Writes = 0;
+    std::vector<std::string> Kept;
 };
 
 class PlayerSaveTest : public StageTest {
@@ -110,9 +115,13 @@ TEST_F(PlayerSaveTest, UnreadableTextsAreReportedAndCostNoProgress) {
     };
     for (const std::string& text : unreadable) {
         Logged.Clear();
+        Cloud->Kept.clear();
         Cloud->OnSaveSync.Raise(text, "cloud");
-        EXPECT_THAT(Logged.Errors(), ElementsAre("Invalid encrypted player save: " + text,
-                                                 StartsWith("Invalid decrypted player save: ")));
+        // Told by its size and digest: the text is the player's, and may be anyone's.
+        const std::string told =
+            fmt::format("Invalid encrypted player save: {0} bytes, digest {1}: ", text.size(), Platform::Digest(text));
+        EXPECT_THAT(Logged.Errors(), ElementsAre(AllOf(StartsWith(told), Not(HasSubstr("half")))));
+        EXPECT_THAT(Cloud->Kept, ElementsAre(text));
         EXPECT_EQ(Json::Write(Save.CloudSaveData), before);
     }
 }
