@@ -54,8 +54,16 @@ LinkInbox::LinkInbox(const Path& folder) : m_File(folder / FILE_NAME) {
         Log::Warning("<LinkInbox> The data folder's name is too long to take links in; they open new games instead");
         return;
     }
-    std::error_code ignored;
-    std::filesystem::remove(m_File, ignored);
+    std::error_code failed;
+    if (!std::filesystem::remove(m_File, failed) && failed) {
+        // A folder with files in it, say: it is kept, out of the way.
+        try {
+            const Path aside = DiskFiles().SetAside(m_File);
+            Log::Warning("<LinkInbox> Set aside {0} as {1}: not a socket", m_File.string(), aside.filename().string());
+        } catch (const FileError& error) {
+            Log::Warning("<LinkInbox> {0}", error.what());
+        }
+    }
     m_Socket = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const mode_t mask = umask(S_IRWXG | S_IRWXO);
     const bool bound =

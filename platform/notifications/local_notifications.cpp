@@ -9,7 +9,7 @@ using Json = nlohmann::json;
 
 /// Beyond these, an id would overflow as ids are handed out, and a time as it is turned into the clock's units.
 constexpr int LARGEST_ID = 1 << 30;
-constexpr std::int64_t LATEST_DUE = std::int64_t{1} << 40;
+constexpr std::int64_t LATEST_DUE = std::int64_t{1} << 32;
 
 /// What was written is never out of these bounds.
 struct OutOfBounds : std::runtime_error {

@@ -66,6 +66,7 @@ std::vector<Subject> Subjects() {
          {"empty", "unreadable"}},
         {"services profile", "cloud/profile.json", deep},
         {"log", Platform::LogFile::FILE_NAME, deep, {"unreadable"}, true},
+        {"play metrics", "play-metrics.jsonl", deep, {"unreadable"}, true},
     };
 }
 
