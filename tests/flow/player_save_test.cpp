@@ -251,7 +251,7 @@ void SetOwnCopy(const Path& home, const std::string& device, const std::optional
 
 // The phone remembers that it exchanged the cloud's save, but its own copy is lost: it must not send up an empty one.
 TEST(TwoDevices, ADeviceThatHoldsNothingTakesWhatTheCloudHasWhateverItRemembers) {
-    for (const std::optional<std::string> lost : {std::optional<std::string>(), std::optional<std::string>("2.0{{")}) {
+    for (const std::optional<std::string>& lost : {std::optional<std::string>(), std::optional<std::string>("2.0{{")}) {
         const TempFolder home;
         {
             Device phone(home.Path, "phone");

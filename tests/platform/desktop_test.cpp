@@ -82,7 +82,7 @@ TEST_F(DesktopTest, SettingsThatCannotBeReadAreSetAsideAndTheGameRunsOnItsDefaul
 
 TEST_F(DesktopTest, ADataFolderThatCannotBeWrittenStopsTheStartWithOneLine) {
     Disk.Replace(Home.Path / "a file", "");
-    for (const Path folder : {Path("/proc/self"), Home.Path / "a file"}) {
+    for (const Path& folder : {Path("/proc/self"), Home.Path / "a file"}) {
         Stage stage;
         EXPECT_THAT([&] { Desktop::Install({.DataFolder = folder, .SettingsFolder = Home.Path}); },
                     ThrowsMessage<FileError>(HasSubstr(folder.string())));
