@@ -22,6 +22,16 @@ constexpr const char* WINDOW_ICON = "share/icons/hicolor/128x128/apps/orvane.png
 /// Enough for the music and the saves of a game that nobody is looking at.
 constexpr int HIDDEN_FRAME_RATE = 10;
 
+/// An installation may hold links, which the game's reads of player data do not follow; empty when it is not there.
+std::string ReadInstalled(const std::filesystem::path& file) {
+    try {
+        return Platform::DiskFiles().Read(Platform::FollowLink(file)).value_or("");
+    } catch (const Platform::FileError& failure) {
+        Log::Warning("{0}", failure.what());
+        return {};
+    }
+}
+
 void RunFrames(Host& host, Window& window) {
     auto previous = SteadyClock::now();
     auto due = previous;
@@ -42,8 +52,7 @@ void Play(const GameOptions& options) {
     Platform::AdMediation::Install<DesktopAds>(DesktopAds::Pace::Free);
     // The window comes up first, so that the player sees it while the content loads.
     Window window(Application::ProductName(), options.WindowSize);
-    if (const std::optional<Bitmap> icon =
-            Bitmap::Decode(Platform::DiskFiles().Read(InstallPrefix() / WINDOW_ICON).value_or(""))) {
+    if (const std::optional<Bitmap> icon = Bitmap::Decode(ReadInstalled(InstallPrefix() / WINDOW_ICON))) {
         window.SetIcon(*icon);
     }
     StartGame(options);
@@ -67,11 +76,7 @@ int main(int argc, char** argv) {
     CLI::App command("Orvane: draw one line of light, and wake the valley.", "orvane");
     command.add_option("url", options.Url, "An orvane:// address to open")
         ->type_name("URL")
-        ->check([](const std::string& url) {
-            return Platform::IsGameLink(url)
-                       ? ""
-                       : fmt::format("give an address that begins {0}", Platform::DeepLinks::SCHEME);
-        });
+        ->check(Platform::WhyNotAGameLink);
     AddGameOptions(command, options);
     command.footer(fmt::format("Scenes for designers, for --scene; the first two switch on the developer's keys:\n"
                                "  {0:<16}cells, backdrops, moods and dialogue ids\n"

@@ -4,7 +4,13 @@
 #include "platform/network/curl_http.h"
 #include "platform/notifications/local_notifications.h"
 #include "platform/platform.h"
+#include "platform/storage/descriptor.h"
 #include "platform/storage/file_preferences.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
 
 namespace Platform {
 namespace {
@@ -15,6 +21,42 @@ constexpr std::string_view REMOTE_CONFIG_SETTING = "remote_config";
 constexpr std::string_view NOTIFICATIONS_FILE = "notifications.json";
 
 PerRun<std::optional<Desktop>> s_Desktop;
+
+/// Settings that cannot be read are set aside, when they are not a link to somewhere else, and the game runs on its
+/// defaults. The player is told on the terminal, where the log is not.
+TextTable SettingsOrDefaults(const Path& folder, bool verbose) {
+    try {
+        return ReadSettings(folder);
+    } catch (const FileError& error) {
+        const Path file = folder / SETTINGS_FILE;
+        std::string line = error.what();
+        if (std::error_code unknown; !std::filesystem::is_symlink(file, unknown)) {
+            try {
+                line += fmt::format("; set aside as {0}", Files::Current().SetAside(file).filename().string());
+            } catch (const FileError& failure) {
+                line += fmt::format("; not set aside: {0}", failure.what());
+            }
+        }
+        line += "; the game runs on its defaults";
+        Log::Warning("<Settings> {0}", line);
+        if (!verbose) {
+            fmt::print(stderr, "orvane: {0}\n", line);
+        }
+        return {};
+    }
+}
+
+/// A folder that cannot be written would keep no progress: better to say so before any play.
+void CheckWritable(const Path& folder) {
+    std::random_device random;
+    const Path probe = folder / fmt::format(".orvane-probe-{0:08x}{1:08x}", random(), random());
+    const Descriptor file(open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR));
+    if (!file.IsOpen()) {
+        throw FileError(fmt::format("The data folder {0} cannot be written ({1}); name another with --data-dir",
+                                    folder.string(), std::generic_category().message(errno)));
+    }
+    unlink(probe.c_str());
+}
 
 void FillInFolders(DesktopOptions& options) {
     options.DataFolder = DataFolderOf(options);
@@ -91,7 +133,7 @@ Path DataFolderOf(const DesktopOptions& options) {
 
 TextTable ReadSettings(const Path& folder) {
     const Path file = folder / SETTINGS_FILE;
-    const std::optional<std::string> json = folder.empty() ? std::nullopt : Files::Current().Read(file);
+    const std::optional<std::string> json = folder.empty() ? std::nullopt : Files::Current().Read(FollowLink(file));
     try {
         return json ? ParseTextTable(*json) : TextTable();
     } catch (const JsonError& error) {
@@ -102,6 +144,7 @@ TextTable ReadSettings(const Path& folder) {
 void Desktop::Install(DesktopOptions options) {
     FillInFolders(options);
     DiskFiles().MakeFolder(options.DataFolder);
+    CheckWritable(options.DataFolder);
     s_Desktop->emplace(options);
 }
 
@@ -111,7 +154,7 @@ Desktop::Desktop(const DesktopOptions& options)
     Folders& folders = Folders::Install();
     folders.Data = options.DataFolder;
     folders.Cloud = options.CloudFolder;
-    const Settings& settings = Settings::Install(ReadSettings(options.SettingsFolder));
+    const Settings& settings = Settings::Install(SettingsOrDefaults(options.SettingsFolder, options.Verbose));
     Preferences::Install<FilePreferences>(options.DataFolder);
     Locale::Install(Locale::OfDesktop());
     Browser::Install<DesktopBrowser>();

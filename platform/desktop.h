@@ -28,15 +28,16 @@ struct DesktopOptions {
 Path StandardFolder(const char* variable, std::string_view belowHome);
 /// The data folder that the options name, or else the standard one; empty when there is none.
 Path DataFolderOf(const DesktopOptions& options);
-/// The settings.json of that folder; empty when the folder is not named or has none. Throws FileError when it is
-/// malformed.
+/// The settings.json of that folder, which may be a link; empty when the folder is not named or has none. Throws
+/// FileError when it cannot be read or is malformed, without quoting it.
 TextTable ReadSettings(const Path& folder);
 
 class Desktop {
 public:
     /// Call it once the Host exists and before the first scene. The desktop then lasts until the run has ended, and
     /// any one service can still be swapped: `Locale::Install("pt", "BR")`, `Browser::Install()`.
-    /// Throws, with one line for the player, when the data folder is unusable or in use or the settings are malformed.
+    /// Throws, with one line for the player, when the data folder cannot be written or is in use. Settings that cannot
+    /// be read are set aside, and the game runs on its defaults.
     static void Install(DesktopOptions options);
 
     explicit Desktop(const DesktopOptions& options);

@@ -221,8 +221,11 @@ void Json::ReadWith(std::string_view text, const std::function<void(Archive&)>& 
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        throw JsonError(error.what());
+    } catch (const nlohmann::json::parse_error& error) {
+        // Its own message quotes the text, which may be anyone's.
+        throw JsonError(fmt::format("not valid JSON at byte {0}", error.byte));
+    } catch (const nlohmann::json::exception&) {
+        throw JsonError("a number is too large");
     }
     Reader reader(root);
     visit(reader);

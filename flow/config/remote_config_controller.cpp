@@ -2,6 +2,7 @@
 
 #include "flow/data/persistent_data.h"
 #include "framework/core/local_time.h"
+#include "platform/storage/files.h"
 
 #include <charconv>
 
@@ -76,7 +77,8 @@ void RemoteConfigController::FetchComplete(FetchTask task) {
 std::optional<std::string> RemoteConfigController::GetValueString(std::string_view key) const {
     Log::Info("remote getting {0}", key);
     std::string text = RemoteConfig::Current().GetText(key);
-    Log::Info("remote got: {0}", text);
+    // The value came from outside: the log says how much, not what.
+    Log::Info("remote got: {0} bytes, {1}", text.size(), Platform::Digest(text));
     return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 

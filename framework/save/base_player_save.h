@@ -9,6 +9,7 @@
 #include "framework/save/base_save_data.h"
 #include "framework/save/save_service.h"
 #include "framework/save/string_encrypt.h"
+#include "platform/storage/files.h"
 
 template <std::derived_from<BaseSaveData> T, std::derived_from<BaseSaveData> U>
 class BasePlayerSave : public SceneSingleton<BasePlayerSave<T, U>> {
@@ -31,7 +32,7 @@ public:
         Log::Info("[KV.SaveService] Initializing BasePlayerSave...");
         CloudSaveService = std::move(cloudSaveService);
         LocalSaveService = std::move(localSaveService);
-        LocalSaveData.Merge(GetDecryptedObject<U>(LocalSaveService->GetSave()));
+        LocalSaveData.Merge(ReadOrKeep<U>(*LocalSaveService, LocalSaveService->GetSave(), LocalSource));
         OnCloudSaveSync(CloudSaveService->GetSave(), LocalSource);
         CloudSaveService->OnSaveSync.Add(this, &BasePlayerSave::OnCloudSaveSync);
         Application::OnQuit.Add(this, &BasePlayerSave::WriteAllDue);
@@ -53,17 +54,23 @@ public:
         return StringEncrypt::Encrypt(Json::Write(*record));
     }
 
-    /// The record in a stored text. One that cannot be read is logged, and gives a new record.
+    /// The record in a stored text. One that cannot be read is logged, by its size and digest, and gives none.
     template <class W>
-    static W GetDecryptedObject(std::string_view data) {
+    static std::optional<W> TryDecryptedObject(std::string_view data) {
         const std::string json = StringEncrypt::Decrypt(data);
         try {
             return json.empty() ? W() : Json::Read<W>(json);
-        } catch (const JsonError&) {
-            Log::Error("Invalid encrypted player save: {0}", data);
-            Log::Error("Invalid decrypted player save: {0}", json);
-            return W();
+        } catch (const JsonError& error) {
+            Log::Error("Invalid encrypted player save: {0} bytes, digest {1}: {2}", data.size(), Platform::Digest(data),
+                       error.what());
+            return std::nullopt;
         }
+    }
+
+    /// The same, with a new record for one that cannot be read.
+    template <class W>
+    static W GetDecryptedObject(std::string_view data) {
+        return TryDecryptedObject<W>(data).value_or(W());
     }
 
     T CloudSaveData;
@@ -111,8 +118,19 @@ private:
         CloudSaveService->Flush();
     }
 
+    /// A text that cannot be read is left to its store to keep, before the new record is stored in its place.
+    template <class W>
+    static W ReadOrKeep(ISaveService& store, const std::string& data, std::string_view source) {
+        std::optional<W> record = TryDecryptedObject<W>(data);
+        if (!record) {
+            store.KeepUnreadable(data, source);
+            return W();
+        }
+        return std::move(*record);
+    }
+
     void OnCloudSaveSync(const std::string& data, std::string_view source) {
-        const bool changed = CloudSaveData.Merge(GetDecryptedObject<T>(data));
+        const bool changed = CloudSaveData.Merge(ReadOrKeep<T>(*CloudSaveService, data, source));
         if (source == CloudSource) {
             if (changed) {
                 OnNewerSave.Raise();

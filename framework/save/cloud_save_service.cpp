@@ -1,6 +1,7 @@
 #include "framework/save/cloud_save_service.h"
 
 #include "framework/prefs/ph_player_prefs.h"
+#include "platform/storage/files.h"
 
 using Platform::GameServices;
 
@@ -10,21 +11,23 @@ void Report(std::string_view message, LogLevel level = LogLevel::Info) {
     Log::Write(level, fmt::format("<CloudSaveService> {0}", message));
 }
 
-/// FNV-1a: the same on every build, so that it can be compared with one stored by an earlier run.
+/// The same on every build, so that it can be compared with one stored by an earlier run.
 std::string Fingerprint(std::string_view data) {
-    constexpr std::uint64_t OFFSET = 14695981039346656037u;
-    constexpr std::uint64_t PRIME = 1099511628211u;
-    std::uint64_t hash = OFFSET;
-    for (const char byte : data) {
-        hash = (hash ^ static_cast<unsigned char>(byte)) * PRIME;
-    }
-    return fmt::format("{0:016x}", hash);
+    return Platform::Digest(data);
+}
+
+/// What the log tells of a text, which is the player's and may be anyone's.
+std::string Describe(std::string_view data) {
+    return fmt::format("{0} bytes, digest {1}", data.size(), Platform::Digest(data));
 }
 
 } // namespace
 
 CloudSaveService::CloudSaveService(std::string_view saveName, std::string_view prefsKey)
-    : PlayerPrefsService(prefsKey), SaveName(saveName), ExchangedKey(fmt::format("{0}.exchanged", prefsKey)) {
+    : PlayerPrefsService(prefsKey),
+      SaveName(saveName),
+      ExchangedKey(fmt::format("{0}.exchanged", prefsKey)),
+      m_HoldsNothing(GetSave().empty()) {
     Report("constructor!");
     if (GameServices::Current().IsInitialized()) {
         OpenSavedGame();
@@ -38,6 +41,7 @@ void CloudSaveService::SetSave(const std::string& data) {
     // This text was made after the one read was merged, so the device now holds all of that.
     if (m_Unstored) {
         SetExchanged(*std::exchange(m_Unstored, std::nullopt));
+        m_HoldsNothing = false;
     }
     if (!IsCloudDataLoaded) {
         return;
@@ -74,14 +78,14 @@ void CloudSaveService::OnSavedGameOpened(const Platform::SavedGame& game, const 
         Read();
     } else {
         Report("OnSavedGameOpened! " + error);
-        RetryLater();
+        RetryLater(&CloudSaveService::OpenSavedGame);
     }
 }
 
 void CloudSaveService::Read() {
     if (!SavedGame.IsOpen) {
         Report(SavedGame.Name + " is not open. Cannot read!", LogLevel::Error);
-        RetryLater();
+        RetryLater(&CloudSaveService::OpenSavedGame);
         return;
     }
     GameServices::Current().ReadSavedGame(SavedGame, Bind(this, &CloudSaveService::OnRead));
@@ -91,12 +95,12 @@ void CloudSaveService::OnRead(const Platform::SavedGame& game, const std::option
                               const std::string& error) {
     if (!bytes || !error.empty()) {
         Report(game.Name + " not read! Error: " + error);
-        RetryLater();
+        RetryLater(&CloudSaveService::OpenSavedGame);
         return;
     }
     IsCloudDataLoaded = true;
     m_Retry.Stop();
-    Report(fmt::format("Reading data {0}", *bytes));
+    Report(fmt::format("Reading data {0}", Describe(*bytes)));
     if (SaveData == bytes) {
         return;
     }
@@ -109,17 +113,21 @@ void CloudSaveService::OnRead(const Platform::SavedGame& game, const std::option
         }
         return;
     }
-    Report(fmt::format("Reading new data {0}", *bytes));
+    Report(fmt::format("Reading new data {0}", Describe(*bytes)));
     m_Unstored = bytes;
     OnSaveSync.Raise(*bytes, SaveSource::CLOUD);
 }
 
 void CloudSaveService::Write() {
+    if (m_SetAsideDue) {
+        m_WriteWaits = true;
+        return;
+    }
     const std::string data = GetSave();
     GameServices::Current().WriteSavedGame(
         SavedGame, data,
         Bind(this, [this, data](const auto& game, const std::string& error) { OnWritten(game, data, error); }));
-    Report("Saving data " + data);
+    Report("Saving data " + Describe(data));
 }
 
 void CloudSaveService::OnWritten(const Platform::SavedGame& game, const std::string& data, const std::string& error) {
@@ -132,20 +140,49 @@ void CloudSaveService::OnWritten(const Platform::SavedGame& game, const std::str
 }
 
 bool CloudSaveService::IsExchanged(const std::string& data) const {
-    return PhPlayerPrefs::GetString(ExchangedKey) == Fingerprint(data);
+    return !m_HoldsNothing && PhPlayerPrefs::GetString(ExchangedKey) == Fingerprint(data);
 }
 
 void CloudSaveService::SetExchanged(const std::string& data) {
     PhPlayerPrefs::SetString(ExchangedKey, Fingerprint(data));
 }
 
-void CloudSaveService::RetryLater() {
+void CloudSaveService::KeepUnreadable(const std::string& data, std::string_view source) {
+    if (source != SaveSource::CLOUD) {
+        PlayerPrefsService::KeepUnreadable(data, source);
+        m_HoldsNothing = true;
+        return;
+    }
+    // Whatever is stored next holds none of it.
+    m_Unstored.reset();
+    m_SetAsideDue = true;
+    SetAsideSavedGame();
+}
+
+void CloudSaveService::SetAsideSavedGame() {
+    GameServices::Current().SetAsideSavedGame(SavedGame, Bind(this, &CloudSaveService::OnSetAside));
+}
+
+void CloudSaveService::OnSetAside(const Platform::SavedGame& game, const std::string& error) {
+    if (!error.empty()) {
+        Report(game.Name + " not set aside! Error: " + error);
+        RetryLater(&CloudSaveService::SetAsideSavedGame);
+        return;
+    }
+    Report(game.Name + " is set aside, since it cannot be read");
+    m_SetAsideDue = false;
+    if (std::exchange(m_WriteWaits, false)) {
+        OpenSavedGame();
+    }
+}
+
+void CloudSaveService::RetryLater(void (CloudSaveService::*step)()) {
     m_Retry.Stop();
-    m_Retry = Routines::Start(OpenAfter(m_RetryPause), *this);
+    m_Retry = Routines::Start(After(m_RetryPause, step), *this);
     m_RetryPause = std::min(2 * m_RetryPause, LONGEST_RETRY_PAUSE);
 }
 
-Routine CloudSaveService::OpenAfter(float pause) {
+Routine CloudSaveService::After(float pause, void (CloudSaveService::*step)()) {
     co_await RealSeconds(pause);
-    OpenSavedGame();
+    (this->*step)();
 }

@@ -7,7 +7,10 @@
 //
 // A text that this device itself wrote to the cloud, or read from it and stored what it merged, is not reported again
 // in a later run: the device's copy already holds all of it, and merging it once more would put back what has changed
-// since, such as power-ups earned while the cloud could not be reached. That copy is sent up in its place.
+// since, such as power-ups earned while the cloud could not be reached. That copy is sent up in its place. A device
+// whose own copy is empty or cannot be read holds nothing, whatever it remembers, and always takes what the cloud has.
+//
+// A saved game that cannot be read is set aside in the cloud before anything is written in its place.
 
 #include "framework/save/save_service.h"
 #include "platform/game_services/game_services.h"
@@ -21,6 +24,7 @@ public:
 
     void SetSave(const std::string& data) override;
     void Flush() override;
+    void KeepUnreadable(const std::string& data, std::string_view source) override;
 
 private:
     void OpenSavedGame();
@@ -32,8 +36,10 @@ private:
     /// Whether `data` is what this device last exchanged with the cloud, in this run or an earlier one.
     bool IsExchanged(const std::string& data) const;
     void SetExchanged(const std::string& data);
-    void RetryLater();
-    Routine OpenAfter(float pause);
+    void SetAsideSavedGame();
+    void OnSetAside(const Platform::SavedGame& game, const std::string& error);
+    void RetryLater(void (CloudSaveService::*step)());
+    Routine After(float pause, void (CloudSaveService::*step)());
 
     Platform::SavedGame SavedGame;
     const std::string SaveName;
@@ -44,6 +50,11 @@ private:
     std::optional<std::string> m_Unstored;
     bool IsSaving = false;
     bool IsCloudDataLoaded = false;
+    /// The device's own copy was empty or could not be read at start, and nothing read has been stored since.
+    bool m_HoldsNothing = false;
+    /// The saved game could not be read, and is still to be set aside; until then nothing is written to it.
+    bool m_SetAsideDue = false;
+    bool m_WriteWaits = false;
     float m_RetryPause = FIRST_RETRY_PAUSE;
     RoutineHandle m_Retry;
 };

@@ -18,6 +18,9 @@ public:
     virtual void SetSave(const std::string& data) = 0;
     /// Finishes now what SetSave left for later frames.
     virtual void Flush() {}
+    /// A text that it gave, from GetSave or through OnSaveSync, cannot be read: it is kept elsewhere before anything is
+    /// stored in its place. By itself it keeps nothing.
+    virtual void KeepUnreadable(const std::string& /*data*/, std::string_view /*source*/) {}
 
     /// A text arrived from elsewhere: the text, and its SaveSource.
     Event<const std::string&, std::string_view> OnSaveSync;
@@ -30,6 +33,8 @@ public:
 
     std::string GetSave() const override;
     void SetSave(const std::string& data) override;
+    /// Under "<key>.damaged-N", with the first N that is free.
+    void KeepUnreadable(const std::string& data, std::string_view source) override;
 
 private:
     const std::string key;

@@ -123,8 +123,7 @@ void EditorDesk::OpenSaved() {
         fault = "it is no level";
     }
     if (fault) {
-        const std::filesystem::path aside = files.UnusedAsideName(file);
-        files.Rename(file, aside);
+        const std::filesystem::path aside = files.SetAside(file);
         Log::Warning("<EditorDesk> {0} ({1} bytes) set aside as {2}: {3}", file.string(), text ? text->size() : 0,
                      aside.filename().string(), *fault);
         Say(fmt::format("Level {0}-{1}: the saved one was set aside, as {2}", level.Pack, level.Number, *fault));

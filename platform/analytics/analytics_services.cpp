@@ -12,6 +12,28 @@ std::string NameOf(Enum value, std::initializer_list<const char*> names) {
     return std::data(names)[static_cast<int>(value)];
 }
 
+constexpr std::size_t DEVICE_ID_LENGTH = 32;
+
+bool IsDeviceId(std::string_view text) {
+    return text.size() == DEVICE_ID_LENGTH && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// Gives the id that the file holds. One that holds something else, or cannot be read, is set aside; false when it
+/// stays in the way.
+bool ReadDeviceId(const Path& file, std::optional<std::string>& id) {
+    std::string reason = "not a device's id";
+    try {
+        id = Files::Current().Read(file);
+        if (!id || IsDeviceId(*id)) {
+            return true;
+        }
+        id.reset();
+    } catch (const FileError& error) {
+        reason = error.what();
+    }
+    return SetAsideUnreadable("<Analytics>", file, reason);
+}
+
 } // namespace
 
 void Attribution::Start(const Configuration& configuration) {
@@ -95,10 +117,14 @@ std::string DeviceUniqueIdentifier() {
     const Path file = Folders::Current().Data / "device-id";
     std::random_device random;
     std::string fresh = fmt::format("{0:08x}{1:08x}{2:08x}{3:08x}", random(), random(), random(), random());
+    std::optional<std::string> kept;
+    if (!ReadDeviceId(file, kept)) {
+        return fresh;
+    }
+    if (kept) {
+        return *kept;
+    }
     try {
-        if (std::optional<std::string> kept = Files::Current().Read(file)) {
-            return *kept;
-        }
         Files::Current().Replace(file, fresh);
     } catch (const FileError& error) {
         Log::Warning("<Analytics> {0}", error.what());

@@ -19,6 +19,18 @@ Line ObjectOf(const Parameters& pairs) {
 
 } // namespace
 
+// Only ever appended to, it is read once to see that it is a file: a pipe in its place would hold up the frame that
+// opens it, waiting for a reader.
+void Journal::ClearTheWay() const {
+    try {
+        Files::Current().Read(File());
+    } catch (const UnreadableFile& error) {
+        SetAsideUnreadable("<Analytics>", File(), error.what());
+    } catch (const FileError&) {
+        // The write that follows tells.
+    }
+}
+
 Path Journal::File() const {
     return Folders::Current().Data / (m_Name + ".jsonl");
 }
@@ -26,6 +38,9 @@ Path Journal::File() const {
 void Journal::Write(const Parameters& fields, const Parameters& parameters) {
     Line line = ObjectOf(fields);
     line["parameters"] = ObjectOf(parameters);
+    if (!std::exchange(m_Looked, true)) {
+        ClearTheWay();
+    }
     try {
         Files& files = Files::Current();
         if (files.Append(File(), line.dump(-1, ' ', false, Line::error_handler_t::replace) + "\n") >= MAX_BYTES) {

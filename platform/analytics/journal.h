@@ -1,6 +1,7 @@
 #pragma once
 // Where an analytics service puts what it receives: a file in the data folder with one JSON object on each line.
-// A full file becomes the one older file. What cannot be written is lost, and the game goes on.
+// A full file becomes the one older file. What cannot be written is lost, and the game goes on; what is not a file is
+// set aside first.
 
 #include "platform/storage/files.h"
 
@@ -23,8 +24,12 @@ public:
     Path File() const;
 
 private:
+    /// Sets aside what is no file.
+    void ClearTheWay() const;
+
     std::string m_Name;
     bool m_Warned = false;
+    bool m_Looked = false;
 };
 
 } // namespace Platform

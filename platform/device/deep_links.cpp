@@ -29,10 +29,23 @@ std::string Reason() {
 
 } // namespace
 
-bool IsGameLink(std::string_view text) {
+std::string WhyNotAGameLink(std::string_view text) {
+    if (!text.starts_with(DeepLinks::SCHEME)) {
+        return fmt::format("give an address that begins {0}", DeepLinks::SCHEME);
+    }
+    if (text.size() > DeepLinks::MAX_BYTES) {
+        return fmt::format("the address is {0} bytes long, and may be at most {1}", text.size(), DeepLinks::MAX_BYTES);
+    }
     const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
-    return text.size() <= DeepLinks::MAX_BYTES && text.starts_with(DeepLinks::SCHEME) &&
-           std::ranges::all_of(text, printable);
+    if (const auto found = std::ranges::find_if_not(text, printable); found != text.end()) {
+        return fmt::format("the address has a character that is not printable ASCII at byte {0}",
+                           found - text.begin() + 1);
+    }
+    return {};
+}
+
+bool IsGameLink(std::string_view text) {
+    return WhyNotAGameLink(text).empty();
 }
 
 LinkInbox::LinkInbox(const Path& folder) : m_File(folder / FILE_NAME) {
@@ -41,8 +54,16 @@ LinkInbox::LinkInbox(const Path& folder) : m_File(folder / FILE_NAME) {
         Log::Warning("<LinkInbox> The data folder's name is too long to take links in; they open new games instead");
         return;
     }
-    std::error_code ignored;
-    std::filesystem::remove(m_File, ignored);
+    std::error_code failed;
+    if (!std::filesystem::remove(m_File, failed) && failed) {
+        // A folder with files in it, say: it is kept, out of the way.
+        try {
+            const Path aside = DiskFiles().SetAside(m_File);
+            Log::Warning("<LinkInbox> Set aside {0} as {1}: not a socket", m_File.string(), aside.filename().string());
+        } catch (const FileError& error) {
+            Log::Warning("<LinkInbox> {0}", error.what());
+        }
+    }
     m_Socket = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const mode_t mask = umask(S_IRWXG | S_IRWXO);
     const bool bound =
@@ -90,8 +111,9 @@ void LinkInbox::Collect() {
             return;
         }
         const std::string_view text(buffer.data(), std::min<std::size_t>(size, buffer.size()));
-        if (!IsGameLink(text)) {
-            Log::Warning("<LinkInbox> Dropped {0} bytes that are not a link of the game", size);
+        // A longer one is cut to one byte over the bound, which is enough to refuse it.
+        if (const std::string reason = WhyNotAGameLink(text); !reason.empty()) {
+            Log::Warning("<LinkInbox> Dropped {0} bytes that are not a link of the game: {1}", size, reason);
             continue;
         }
         DeepLinks::Current().Activate(std::string(text));

@@ -27,6 +27,8 @@ public:
 /// An address of the game's scheme, of printable ASCII and no longer than MAX_BYTES. Nothing else that comes from
 /// outside is taken as a link.
 bool IsGameLink(std::string_view text);
+/// Why the text is not such an address, for the one who gave it; empty when it is one.
+std::string WhyNotAGameLink(std::string_view text);
 
 /// Takes the links that a second start of the game hands over, on a socket in the data folder that only the player
 /// may write to. Each is checked with IsGameLink and activated in the frame after it arrives.

@@ -56,8 +56,13 @@ Path PicturesFolder() {
         return named;
     }
     const Path config = ConfigFolder();
-    const std::optional<std::string> dirs =
-        config.empty() ? std::nullopt : Files::Current().Read(config / "user-dirs.dirs");
+    std::optional<std::string> dirs;
+    try {
+        dirs = config.empty() ? std::nullopt : Files::Current().Read(config / "user-dirs.dirs");
+    } catch (const FileError& error) {
+        // The desktop's file, not the game's: it is left where it is.
+        Log::Warning("<Gallery> {0}", error.what());
+    }
     if (Path found = dirs ? FromUserDirs(*dirs) : Path(); !found.empty()) {
         return found;
     }

@@ -7,6 +7,8 @@
 namespace Platform {
 namespace {
 
+constexpr std::string_view TAG = "<GameServices>";
+
 Path SavedGamesFolder() {
     return Folders::Current().Cloud / "saved-games";
 }
@@ -15,16 +17,31 @@ Path ProfileFile() {
     return Folders::Current().Cloud / "profile.json";
 }
 
-/// What is damaged reads as never reported: the game reports all of it again.
+/// A profile that cannot be read is set aside and reads as never reported: the game reports all of it again. Throws
+/// when it cannot be moved, so that it is not written over.
 Profile ReadProfile() {
-    const auto stored = nlohmann::json::parse(Files::Current().Read(ProfileFile()).value_or("{}"), nullptr, false);
-    Profile profile;
-    for (auto entry = stored.begin(); stored.is_object() && entry != stored.end(); ++entry) {
-        if (entry->is_number()) {
-            profile[entry.key()] = entry->get<double>();
+    const Path file = ProfileFile();
+    std::string reason;
+    try {
+        const std::optional<std::string> text = Files::Current().Read(file);
+        const auto stored = nlohmann::json::parse(text.value_or("{}"), nullptr, false);
+        if (stored.is_object()) {
+            Profile profile;
+            for (const auto& [id, best] : stored.items()) {
+                if (best.is_number()) {
+                    profile[id] = best.get<double>();
+                }
+            }
+            return profile;
         }
+        reason = "not a JSON object";
+    } catch (const FileError& error) {
+        reason = error.what();
     }
-    return profile;
+    if (!SetAsideUnreadable(TAG, file, reason)) {
+        throw FileError(fmt::format("The profile {0} is in the way", file.string()));
+    }
+    return {};
 }
 
 std::string ErrorOf(const Action& step) {
@@ -54,7 +71,7 @@ void FolderGameServices::SignIn() {
         if (m_SignedIn) {
             OnSignInSucceeded.Raise();
         } else {
-            Log::Warning("<GameServices> Not signed in: {0}", error);
+            Log::Warning("{0} Not signed in: {1}", TAG, error);
             OnSignInFailed.Raise();
         }
     });
@@ -70,8 +87,31 @@ void FolderGameServices::OpenSavedGame(const std::string& name, Done done) {
 void FolderGameServices::ReadSavedGame(const SavedGame& game, ReadDone done) {
     m_Requests.Post([this, game, done = std::move(done)] {
         std::optional<std::string> bytes;
-        const std::string error = Attempt(game, [&] { bytes = Files::Current().Read(FileOf(game.Name)).value_or(""); });
+        const std::string error = Attempt(game, [&] { bytes = ReadOrSetAside(FileOf(game.Name)); });
         done(game, bytes, error);
+    });
+}
+
+std::string FolderGameServices::ReadOrSetAside(const Path& file) {
+    // Any other failure is the account's being out of reach, and the read is tried again.
+    try {
+        return Files::Current().Read(file).value_or("");
+    } catch (const UnreadableFile& error) {
+        if (!SetAsideUnreadable(TAG, file, error.what())) {
+            throw;
+        }
+        return {};
+    }
+}
+
+void FolderGameServices::SetAsideSavedGame(const SavedGame& game, Done done) {
+    m_Requests.Post([this, game, done = std::move(done)] {
+        done(game, Attempt(game, [&] {
+                 const Path file = FileOf(game.Name);
+                 if (Files::Current().Exists(file) && !SetAsideUnreadable(TAG, file, "the game cannot read it")) {
+                     throw FileError(fmt::format("Cannot set aside {0}", file.string()));
+                 }
+             }));
     });
 }
 
@@ -150,7 +190,7 @@ void FolderGameServices::ShowPage(Page page) {
     m_Requests.Post([this, page] {
         Profile profile;
         if (const std::string error = Attempt([&] { profile = ReadProfile(); }); !error.empty()) {
-            Log::Warning("<GameServices> The page is empty: {0}", error);
+            Log::Warning("{0} The page is empty: {1}", TAG, error);
         }
         OnPageWanted.Raise(page, profile);
     });

@@ -7,7 +7,8 @@
 namespace Platform {
 
 /// The account is the cloud folder: signing in succeeds when it can be reached, and each saved game is a file in it.
-/// Two data folders with one cloud folder are two devices of one player.
+/// Two data folders with one cloud folder are two devices of one player. A file that cannot be read there is set
+/// aside, as "<name>.damaged-N" beside it: a saved game then reads as never written.
 class FolderGameServices : public GameServices {
 public:
     bool IsInitialized() const override { return m_SignedIn; }
@@ -16,6 +17,7 @@ public:
     void OpenSavedGame(const std::string& name, Done done) override;
     void ReadSavedGame(const SavedGame& game, ReadDone done) override;
     void WriteSavedGame(const SavedGame& game, std::string bytes, Done done) override;
+    void SetAsideSavedGame(const SavedGame& game, Done done) override;
     void ReportScore(const std::string& leaderboardName, std::int64_t score, Reported done) override;
     void ReportProgress(const std::string& achievementName, double percent, Reported done) override;
     void LoadAchievements(AchievementsLoaded done) override;
@@ -32,6 +34,8 @@ private:
         Reported Done;
     };
 
+    /// Empty for a file that is not there, or that is unreadable and set aside. Throws when it cannot be moved.
+    static std::string ReadOrSetAside(const Path& file);
     /// Reports wait to be kept together, with whatever else is reported before the next frame.
     void Report(std::string id, double value, Reported done);
     void KeepTheBest();

@@ -34,6 +34,8 @@ public:
     virtual void OpenSavedGame(const std::string& name, Done done) = 0;
     virtual void ReadSavedGame(const SavedGame& game, ReadDone done) = 0;
     virtual void WriteSavedGame(const SavedGame& game, std::string bytes, Done done) = 0;
+    /// Keeps the bytes of a saved game that cannot be read under another name, out of the way of the next write.
+    virtual void SetAsideSavedGame(const SavedGame& game, Done done) = 0;
 
     /// A report below the best so far succeeds and changes nothing.
     using Reported = std::function<void(bool success)>;

@@ -41,7 +41,8 @@ FetchTask RemoteConfig::Receive(const HttpResponse& response) {
 
 FetchTask RemoteConfig::ReadSourceFile() {
     try {
-        const std::optional<std::string> json = Files::Current().ReadAtMost(m_Source, MAX_BYTES);
+        // The file is the player's choice, and may be a link.
+        const std::optional<std::string> json = Files::Current().ReadAtMost(FollowLink(m_Source), MAX_BYTES);
         return json ? Activate(*json) : Fail(FetchFailure::Error, "there is no such file");
     } catch (const FileError& error) {
         return Fail(FetchFailure::Error, error.what());

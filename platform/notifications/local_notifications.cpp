@@ -7,6 +7,24 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// Beyond these, an id would overflow as ids are handed out, and a time as it is turned into the clock's units.
+constexpr int LARGEST_ID = 1 << 30;
+constexpr std::int64_t LATEST_DUE = std::int64_t{1} << 32;
+
+/// What was written is never out of these bounds.
+struct OutOfBounds : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <class Number>
+Number Within(const Json& json, const char* key, Number first, Number last) {
+    const Json& value = json.at(key);
+    if (!value.is_number_integer() || value.get<std::int64_t>() < first || value.get<std::int64_t>() > last) {
+        throw OutOfBounds(key);
+    }
+    return static_cast<Number>(value.get<std::int64_t>());
+}
+
 std::int64_t ToSeconds(WallTime time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
@@ -23,13 +41,13 @@ Json ToJson(const PendingNotification& pending) {
 }
 
 PendingNotification FromJson(const Json& json) {
-    return {.Id = json.at("id").get<int>(),
+    return {.Id = Within(json, "id", 1, LARGEST_ID),
             .Content = {.Title = json.at("title").get<std::string>(),
                         .Subtitle = json.value("subtitle", ""),
                         .Body = json.at("body").get<std::string>(),
                         .SmallIcon = json.value("small_icon", ""),
                         .LargeIcon = json.value("large_icon", "")},
-            .Due = WallTime(std::chrono::seconds(json.at("due").get<std::int64_t>()))};
+            .Due = WallTime(std::chrono::seconds(Within(json, "due", -LATEST_DUE, LATEST_DUE)))};
 }
 
 } // namespace
@@ -59,11 +77,15 @@ int LocalNotifications::Schedule(const NotificationContent& content, std::chrono
 }
 
 void LocalNotifications::Load() {
-    const std::optional<std::string> text = m_File.empty() ? std::nullopt : Files::Current().Read(m_File);
-    if (!text) {
+    if (m_File.empty()) {
         return;
     }
+    std::string reason;
     try {
+        const std::optional<std::string> text = Files::Current().Read(m_File);
+        if (!text) {
+            return;
+        }
         for (const Json& entry : Json::parse(*text)) {
             PendingNotification pending = FromJson(entry);
             m_LastId = std::max(m_LastId, pending.Id);
@@ -71,15 +93,32 @@ void LocalNotifications::Load() {
                 m_Pending.push_back(std::move(pending));
             }
         }
-    } catch (const Json::exception& error) {
-        m_Pending.clear();
-        Log::Warning("<Notifications> {0} is unreadable and is started afresh: {1}", m_File.string(), error.what());
+        return;
+    } catch (const FileError& error) {
+        reason = error.what();
+    } catch (const Json::exception&) {
+        // The parser's message quotes the text.
+        reason = "not a list of notifications";
+    } catch (const OutOfBounds& error) {
+        reason = fmt::format("a notification's {0} is out of bounds", error.what());
     }
+    m_Pending.clear();
+    m_Damaged = !SetAsideUnreadable("<Notifications>", m_File, reason);
 }
 
 void LocalNotifications::Keep() {
     if (m_File.empty()) {
         return;
+    }
+    if (m_Damaged) {
+        // Written over only once it is out of the way.
+        try {
+            Files::Current().SetAside(m_File);
+            m_Damaged = false;
+        } catch (const FileError& error) {
+            Log::Error("<Notifications> The pending notifications were not kept: {0}", error.what());
+            return;
+        }
     }
     Json list = Json::array();
     for (const PendingNotification& pending : m_Pending) {

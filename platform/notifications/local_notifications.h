@@ -2,7 +2,7 @@
 // Notifications that the device shows at a time set in advance. Each scheduled one has an id until it is shown or
 // cancelled. One whose time comes while the game runs is shown on the banner; one whose time passed while it did not
 // is dropped, since the player has come back by then. The stand-in keeps its list for the run; the desktop's keeps it
-// in a file.
+// in a file, and sets aside one that it cannot read.
 
 #include "platform/notifications/notification_banner.h"
 
@@ -44,6 +44,8 @@ private:
     Path m_File;
     std::vector<PendingNotification> m_Pending;
     int m_LastId = 0;
+    /// The file could not be read, nor set aside.
+    bool m_Damaged = false;
 };
 
 } // namespace Platform

@@ -19,6 +19,14 @@ constexpr std::size_t READ_CHUNK = 64 * 1024;
     Fail(verb, path, std::generic_category().message(errno));
 }
 
+[[noreturn]] void FailToRead(const Path& file, std::string_view reason) {
+    throw UnreadableFile(fmt::format("Cannot read {0}: {1}", file.string(), reason));
+}
+
+[[noreturn]] void FailTooLarge(const Path& file) {
+    FailToRead(file, fmt::format("larger than {0} bytes", Files::MAX_READ_BYTES));
+}
+
 void Check(const std::error_code& error, std::string_view verb, const Path& path) {
     if (error) {
         Fail(verb, path, error.message());
@@ -50,16 +58,25 @@ bool DiskFiles::Exists(const Path& path) {
 
 std::optional<std::string> DiskFiles::Read(const Path& file) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!source.IsOpen() && errno == ENOENT) {
         return std::nullopt;
+    }
+    if (!source.IsOpen() && errno == ELOOP) {
+        FailToRead(file, "it is a link, which is not followed");
+    }
+    if (!source.IsOpen() && (errno == EACCES || errno == EPERM)) {
+        FailToRead(file, std::generic_category().message(errno));
     }
     struct stat status {};
     if (!source.IsOpen() || fstat(source.Number, &status) != 0) {
         FailWithErrno("read", file);
     }
     if (!S_ISREG(status.st_mode)) {
-        Fail("read", file, "not an ordinary file");
+        FailToRead(file, "not an ordinary file");
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > MAX_READ_BYTES) {
+        FailTooLarge(file);
     }
 
     std::string bytes;
@@ -69,6 +86,10 @@ std::optional<std::string> DiskFiles::Read(const Path& file) {
             bytes.append(chunk.data(), static_cast<std::size_t>(count));
         } else if (errno != EINTR) {
             FailWithErrno("read", file);
+        }
+        // It may be growing as it is read.
+        if (bytes.size() > MAX_READ_BYTES) {
+            FailTooLarge(file);
         }
     }
     return bytes;
@@ -82,6 +103,30 @@ std::optional<std::string> DiskFiles::ReadAtMost(const Path& file, std::size_t m
         Fail("read", file, fmt::format("it is larger than {0} bytes", maxBytes));
     }
     return Files::ReadAtMost(file, maxBytes);
+}
+
+Path FollowLink(const Path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        return file;
+    }
+    std::error_code error;
+    Path target = std::filesystem::canonical(file, error);
+    if (error) {
+        throw UnreadableFile(fmt::format("Cannot read {0}: {1}", file.string(), error.message()));
+    }
+    return target;
+}
+
+std::optional<std::uintmax_t> DiskFiles::Size(const Path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) {
+        return static_cast<std::uintmax_t>(status.st_size);
+    }
+    if (errno == ENOENT) {
+        return std::nullopt;
+    }
+    FailWithErrno("look at", path);
 }
 
 void DiskFiles::MakeFolder(const Path& folder) {

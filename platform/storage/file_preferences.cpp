@@ -6,6 +6,7 @@ namespace Platform {
 namespace {
 
 constexpr std::string_view DRAFT_NAME = "preferences.new";
+constexpr std::string_view TAG = "<Preferences>";
 
 } // namespace
 
@@ -22,6 +23,7 @@ FilePreferences::FilePreferences(Path folder) : m_Folder(std::move(folder)) {
 }
 
 bool FilePreferences::Load(const Path& file) {
+    std::string reason;
     try {
         const std::optional<std::string> bytes = Files::Current().Read(file);
         if (!bytes) {
@@ -31,22 +33,21 @@ bool FilePreferences::Load(const Path& file) {
             m_Table = std::move(*table);
             return true;
         }
-        Log::Error("<Preferences> {0} is damaged", file.string());
+        reason = "damaged";
     } catch (const FileError& error) {
-        Log::Error("<Preferences> {0}", error.what());
+        reason = error.what();
     }
-    m_Damaged.push_back(file);
+    if (!SetAsideUnreadable(TAG, file, reason)) {
+        m_Damaged.push_back(file);
+    }
     return false;
 }
 
 void FilePreferences::SetDamagedAside() {
     Files& files = Files::Current();
     for (; !m_Damaged.empty(); m_Damaged.pop_back()) {
-        const Path& file = m_Damaged.back();
-        if (files.Exists(file)) {
-            const Path aside = files.UnusedAsideName(file);
-            files.Rename(file, aside);
-            Log::Warning("<Preferences> Set aside as {0}", aside.string());
+        if (const Path& file = m_Damaged.back(); files.Exists(file)) {
+            Log::Warning("{0} Set aside {1} as {2}", TAG, file.string(), files.SetAside(file).filename().string());
         }
     }
 }

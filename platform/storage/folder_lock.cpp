@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-// The folder itself is locked, so there is no lock file to leave behind and a read-only folder can still be played.
+// The folder itself is locked, so there is no lock file to leave behind.
 FolderLock::FolderLock(const Path& folder) : m_Folder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (!m_Folder.IsOpen()) {
         const std::string reason = std::generic_category().message(errno);

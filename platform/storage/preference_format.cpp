@@ -1,5 +1,7 @@
 #include "platform/storage/preference_format.h"
 
+#include "platform/storage/files.h"
+
 #include <charconv>
 
 namespace Platform::PreferenceFormat {
@@ -8,9 +10,6 @@ namespace {
 constexpr std::string_view HEADER = "preferences 1\n";
 /// In the order of PreferenceValue's alternatives.
 constexpr std::array<std::string_view, 3> KIND_TAGS{"i ", "f ", "s "};
-
-constexpr std::uint64_t FNV_OFFSET = 0xcbf29ce484222325;
-constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -63,11 +62,7 @@ bool TakeEntry(std::string_view& rest, PreferenceTable& table) {
 } // namespace
 
 std::string CheckLine(std::string_view body) {
-    std::uint64_t hash = FNV_OFFSET;
-    for (const char byte : body) {
-        hash = (hash ^ static_cast<unsigned char>(byte)) * FNV_PRIME;
-    }
-    return fmt::format("check {0:016x}\n", hash);
+    return fmt::format("check {0}\n", Digest(body));
 }
 
 std::string Encode(const PreferenceTable& table) {

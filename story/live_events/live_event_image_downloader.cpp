@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::string_view EXTENSION = ".png";
+constexpr std::string_view TAG = "<LiveEventImageDownloader>";
 
 Platform::Path DataFolder() {
     return Platform::Folders::Current().Data;
@@ -47,7 +48,7 @@ std::optional<std::string> LiveEventImageDownloader::ReadImage(const Platform::P
     try {
         bytes = Platform::Files::Current().Read(path);
     } catch (const Platform::FileError& error) {
-        Log::Error("{0}", error.what());
+        SetAside(path, error.what());
         return std::nullopt;
     }
     if (!bytes) {
@@ -56,9 +57,16 @@ std::optional<std::string> LiveEventImageDownloader::ReadImage(const Platform::P
     return bytes;
 }
 
+void LiveEventImageDownloader::SetAside(const Platform::Path& path, std::string_view reason) {
+    // Once it is out of the way, the picture is downloaded again.
+    if (Platform::SetAsideUnreadable(TAG, path, reason)) {
+        TryCacheImages();
+    }
+}
+
 Sprite LiveEventImageDownloader::ToSprite(std::optional<Bitmap> picture, const Platform::Path& path) {
     if (!picture) {
-        Log::Error("The picture {0} cannot be read", path.string());
+        SetAside(path, "not a picture");
         return {};
     }
     return Sprite::FromBitmap(std::move(*picture));
@@ -115,6 +123,10 @@ std::string LiveEventImageDownloader::AsPng(std::string_view body) {
 void LiveEventImageDownloader::Store(std::string_view png, const Platform::Path& path) {
     if (png.empty()) {
         Log::Error("Image download failed. Error: {0}", "The answer is not a picture that can be read");
+        return;
+    }
+    if (png.size() > Platform::Files::MAX_READ_BYTES) {
+        Log::Error("Image download failed. Error: {0}", "The picture is too large to be read back");
         return;
     }
     try {

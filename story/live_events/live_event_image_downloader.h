@@ -25,7 +25,8 @@ public:
     /// latest request's action runs, whatever came of the downloads.
     void TryCacheImages(Action onComplete = {});
 
-    /// None while the file is missing, which starts a download, or when it cannot be read.
+    /// None while the file is missing, which starts a download, or when it cannot be read, which sets it aside and
+    /// starts one.
     Sprite BackgroundImageTexture() { return LoadImage(BackgroundImageLocalPath()); }
     Sprite TopIconTexture() { return LoadImage(TopIconLocalPath()); }
     Sprite BottomIconTexture() { return LoadImage(BottomIconLocalPath()); }
@@ -58,7 +59,9 @@ private:
     /// The file's bytes; none when it is missing, which starts a download, or cannot be read.
     std::optional<std::string> ReadImage(const Platform::Path& path);
     static std::optional<Bitmap> DecodeImage(std::string_view bytes) { return Bitmap::Decode(bytes, MAX_PIXELS); }
-    static Sprite ToSprite(std::optional<Bitmap> picture, const Platform::Path& path);
+    /// Or sets the file aside, to be downloaded again.
+    Sprite ToSprite(std::optional<Bitmap> picture, const Platform::Path& path);
+    void SetAside(const Platform::Path& path, std::string_view reason);
 
     Action onCacheComplete;
 };

@@ -2,13 +2,17 @@
 #include "framework/save/cloud_save_service.h"
 #include "platform/desktop.h"
 #include "platform/platform.h"
+#include "platform/storage/file_preferences.h"
 #include "tests/support/failing_files.h"
 #include "tests/support/stage_test.h"
 
 using Orvane::Save::CloudSaveData;
 using Platform::Path;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -34,9 +38,11 @@ public:
         Text = data;
         ++Writes;
     }
+    void KeepUnreadable(const std::string& data, std::string_view /*source*/) override { Kept.push_back(data); }
 
     std::string Text;
     int Writes = 0;
+    std::vector<std::string> Kept;
 };
 
 class PlayerSaveTest : public StageTest {
@@ -110,9 +116,13 @@ TEST_F(PlayerSaveTest, UnreadableTextsAreReportedAndCostNoProgress) {
     };
     for (const std::string& text : unreadable) {
         Logged.Clear();
+        Cloud->Kept.clear();
         Cloud->OnSaveSync.Raise(text, "cloud");
-        EXPECT_THAT(Logged.Errors(), ElementsAre("Invalid encrypted player save: " + text,
-                                                 StartsWith("Invalid decrypted player save: ")));
+        // Told by its size and digest: the text is the player's, and may be anyone's.
+        const std::string told =
+            fmt::format("Invalid encrypted player save: {0} bytes, digest {1}: ", text.size(), Platform::Digest(text));
+        EXPECT_THAT(Logged.Errors(), ElementsAre(AllOf(StartsWith(told), Not(HasSubstr("half")))));
+        EXPECT_THAT(Cloud->Kept, ElementsAre(text));
         EXPECT_EQ(Json::Write(Save.CloudSaveData), before);
     }
 }
@@ -225,6 +235,69 @@ TEST(TwoDevices, ACountChangedOfflineOutlivesTheCloudCopyThatIsOlder) {
     Device phone(home.Path, "phone");
     phone.Wait(2);
     EXPECT_EQ(Overloads(phone), 1);
+}
+
+void SetOwnCopy(const Path& home, const std::string& device, const std::optional<std::string>& text) {
+    Stage stage;
+    Platform::Files::Install<Platform::DiskFiles>();
+    Platform::FilePreferences preferences(home / device);
+    if (text) {
+        preferences.Set(PlayerSave::CLOUD_KEY, *text);
+    } else {
+        preferences.DeleteKey(PlayerSave::CLOUD_KEY);
+    }
+    preferences.Flush();
+}
+
+// The phone remembers that it exchanged the cloud's save, but its own copy is lost: it must not send up an empty one.
+TEST(TwoDevices, ADeviceThatHoldsNothingTakesWhatTheCloudHasWhateverItRemembers) {
+    for (const std::optional<std::string>& lost : {std::optional<std::string>(), std::optional<std::string>("2.0{{")}) {
+        const TempFolder home;
+        {
+            Device phone(home.Path, "phone");
+            phone.Win(1);
+            phone.Wait(2);
+        }
+        SetOwnCopy(home.Path, "phone", lost);
+        {
+            Device phone(home.Path, "phone");
+            phone.Wait(2);
+            EXPECT_THAT(phone.Won(), ElementsAre(1));
+        }
+        EXPECT_THAT(WonAfterSyncing(home.Path, "tablet"), ElementsAre(1));
+    }
+}
+
+// One device's progress in the cloud, damaged, must outlive another device's sending up its own.
+TEST(TwoDevices, ASavedGameThatCannotBeReadIsSetAsideBeforeAnythingTakesItsPlace) {
+    const TempFolder home;
+    const Path cloudFile = home.Path / "cloud/saved-games" / PlayerSave::CLOUD_KEY;
+    {
+        Device phone(home.Path, "phone");
+        phone.Win(1);
+        phone.Wait(2);
+    }
+    std::string damaged = *Platform::DiskFiles().Read(cloudFile);
+    damaged[damaged.size() / 2] = '\x01';
+    Platform::DiskFiles().Write(cloudFile, damaged);
+    {
+        Device tablet(home.Path, "tablet");
+        // The first attempt to set it aside fails, and nothing is written until one succeeds.
+        int renames = 0;
+        Platform::Files::Install<FailingFiles>().Fails = [&](const auto& next) {
+            return next.What == FailingFiles::Kind::Rename && next.Subject == cloudFile && ++renames == 1;
+        };
+        tablet.Win(2);
+        ASSERT_TRUE(tablet.WaitUntil([&] { return renames > 0; }));
+        tablet.Wait(0.5);
+        EXPECT_EQ(Platform::DiskFiles().Read(cloudFile), damaged);
+        tablet.Wait(4);
+        EXPECT_THAT(tablet.Logged.Errors(), ElementsAre(StartsWith("Invalid encrypted player save: ")));
+        EXPECT_EQ(tablet.Logged.Count("Set aside " + cloudFile.string() + " as Orvane.Cloud.Save.damaged-1"), 1);
+        EXPECT_FALSE(tablet.Logged.Has(damaged.substr(damaged.size() / 2 - 20, 40)));
+    }
+    EXPECT_EQ(Platform::DiskFiles().Read(cloudFile.string() + ".damaged-1"), damaged);
+    EXPECT_THAT(WonAfterSyncing(home.Path, "phone"), ElementsAre(1, 2));
 }
 
 /// What is on the disk, without the sockets of a running game.

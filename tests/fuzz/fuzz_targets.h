@@ -21,6 +21,7 @@ void FuzzSheets(std::string_view bytes);
 void FuzzDrawings(std::string_view bytes);
 void FuzzLinks(std::string_view bytes);
 void FuzzMarkup(std::string_view bytes);
+void FuzzFolders(std::string_view bytes);
 
 struct FuzzTarget {
     std::string_view Name;
@@ -30,5 +31,5 @@ struct FuzzTarget {
 inline constexpr std::array FUZZ_TARGETS{
     FuzzTarget{"preferences", FuzzPreferences}, FuzzTarget{"save", FuzzSave},         FuzzTarget{"remote", FuzzRemote},
     FuzzTarget{"sheets", FuzzSheets},           FuzzTarget{"drawings", FuzzDrawings}, FuzzTarget{"links", FuzzLinks},
-    FuzzTarget{"markup", FuzzMarkup},
+    FuzzTarget{"markup", FuzzMarkup},           FuzzTarget{"folders", FuzzFolders},
 };

@@ -3,6 +3,8 @@
 #include "tests/support/scoped_variable.h"
 #include "tests/support/stage_test.h"
 
+#include <sys/stat.h>
+
 using namespace Platform;
 using testing::AllOf;
 using testing::HasSubstr;
@@ -33,11 +35,69 @@ TEST_F(DesktopTest, TheStandardFoldersHoldTheDataAndTheSettings) {
     EXPECT_EQ(Settings::Current().Get("absent"), "");
 }
 
-TEST_F(DesktopTest, MalformedSettingsStopTheStartWithoutBeingQuoted) {
-    Disk.Replace(Home.Path / "settings.json", R"({"token": "hunter2)");
+TEST_F(DesktopTest, SettingsThatCannotBeReadAreSetAsideAndTheGameRunsOnItsDefaults) {
+    const Path file = Home.Path / "settings.json";
+    const Path elsewhere = Home.Path / "elsewhere.json";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut short", [&] { Disk.Replace(file, R"({"token": "hunter2)"); }},
+        {"not an object", [&] { Disk.Replace(file, R"(["hunter2"])"); }},
+        {"nested deeply", [&] { Disk.Replace(file, R"({"a":)" + std::string(100'000, '[')); }},
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"a pipe", [&] { mkfifo(file.c_str(), S_IRUSR | S_IWUSR); }},
+        {"huge", [&] { std::filesystem::resize_file((Disk.Replace(file, "{"), file), Files::MAX_READ_BYTES + 1); }},
+    };
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        make();
+        const std::optional<std::uintmax_t> size = Disk.Size(file);
+        testing::internal::CaptureStderr();
+        {
+            Stage stage;
+            EXPECT_NO_THROW(Desktop::Install(Options));
+            EXPECT_EQ(Settings::Current().Get("token"), "");
+            EXPECT_EQ(stage.Logged.Count("set aside as settings.json.damaged-1"), 1);
+        }
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, AllOf(HasSubstr("settings.json"), HasSubstr("defaults"), Not(HasSubstr("hunter2"))));
+        EXPECT_EQ(Disk.Size(Home.Path / "settings.json.damaged-1"), size);
+        EXPECT_FALSE(Disk.Exists(file));
+        std::filesystem::remove_all(Home.Path / "settings.json.damaged-1");
+    }
+
+    // What a link leads to is the player's own, and stays where it is; a good one is followed.
+    Disk.Replace(elsewhere, "{");
+    std::filesystem::create_symlink(elsewhere, file);
+    {
+        Stage stage;
+        testing::internal::CaptureStderr();
+        Desktop::Install(Options);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("defaults"));
+    }
+    EXPECT_EQ(Disk.Read(elsewhere), "{");
+    Disk.Replace(elsewhere, R"({"token": "kept"})");
     Stage stage;
-    EXPECT_THAT([&] { Desktop::Install(Options); },
-                ThrowsMessage<FileError>(AllOf(HasSubstr("settings.json"), Not(HasSubstr("hunter2")))));
+    Desktop::Install(Options);
+    EXPECT_EQ(Settings::Current().Get("token"), "kept");
+}
+
+TEST_F(DesktopTest, ADataFolderThatCannotBeWrittenStopsTheStartWithOneLine) {
+    Disk.Replace(Home.Path / "a file", "");
+    for (const Path& folder : {Path("/proc/self"), Home.Path / "a file"}) {
+        Stage stage;
+        EXPECT_THAT([&] { Desktop::Install({.DataFolder = folder, .SettingsFolder = Home.Path}); },
+                    ThrowsMessage<FileError>(HasSubstr(folder.string())));
+    }
+}
+
+TEST_F(DesktopTest, ALogThatIsNoFileIsSetAsideRatherThanWaitedFor) {
+    std::filesystem::create_directories(Options.DataFolder);
+    mkfifo((Options.DataFolder / LogFile::FILE_NAME).c_str(), S_IRUSR | S_IWUSR);
+    Stage stage;
+    Desktop::Install(Options);
+    Log::Info("After the pipe");
+    EXPECT_THAT(*Disk.Read(Options.DataFolder / LogFile::FILE_NAME),
+                AllOf(HasSubstr("Set aside"), testing::EndsWith("After the pipe\n")));
+    EXPECT_TRUE(std::filesystem::is_fifo(Options.DataFolder / "orvane.log.damaged-1"));
 }
 
 TEST_F(DesktopTest, OneGameAtATimeHoldsADataFolder) {

@@ -87,6 +87,14 @@ public:
         }
     }
 
+    void SetAsideSavedGame(const SavedGame& game, Done done) override {
+        if (m_Mishaps.Strike("SetAsideSavedGame")) {
+            m_Answers.Post([game, done = std::move(done)] { done(game, std::string(SERVICE_DOWN)); });
+        } else {
+            m_Inner.SetAsideSavedGame(game, std::move(done));
+        }
+    }
+
     void ReportScore(const std::string& leaderboardName, std::int64_t score, Reported done) override {
         if (m_Mishaps.Strike("ReportScore")) {
             m_Answers.Post(std::bind_front(std::move(done), false));

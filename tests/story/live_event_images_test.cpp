@@ -167,6 +167,31 @@ TEST_F(LiveEventImagesTest, AMissingTextureStartsADownloadAndAFailedOneDoesNotSt
     EXPECT_THAT(Logged.Errors(), testing::Contains("Image download failed. Error: HTTP 404"));
 }
 
+TEST_F(LiveEventImagesTest, AStoredPictureThatCannotBeReadIsSetAsideAndFetchedAgain) {
+    const Platform::Path path = Downloader->TopIconLocalPath();
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut short",
+         [&] {
+             Platform::Files::Current().Replace(path, Png({8, 4}).substr(0, 40));
+         }},
+        {"a folder", [&] { fs::create_directories(path / "inside"); }},
+        {"a link", [&] { fs::create_symlink(Scratch.Path / "elsewhere.png", path); }},
+    };
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        fs::remove_all(Data);
+        CacheAndWait();
+        fs::remove(path);
+        make();
+        EXPECT_FALSE(Downloader->TopIconTexture());
+        EXPECT_EQ(Logged.Count("as top.png.damaged-1"), 1);
+        ASSERT_TRUE(WaitForNetwork(*this, [&] { return Downloader->IsExists(); }));
+        EXPECT_EQ(Downloader->TopIconTexture().Size(), Vec2(8, 4));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path.string() + ".damaged-1")));
+        Logged.Clear();
+    }
+}
+
 TEST_F(LiveEventImagesTest, TheFolderIsNamedAfterTheTitleAndStaysInsideTheDataFolder) {
     const std::string longTitle = std::string(LiveEventImageDownloader::MAX_FOLDER_NAME - 1, 'a') + "é";
     const std::pair<std::string, std::string> cases[] = {

@@ -11,22 +11,31 @@ using testing::IsEmpty;
 
 namespace {
 
-TEST(GameLinks, AreOfTheSchemePrintableAndShort) {
-    const std::pair<std::string, bool> cases[] = {
-        {"orvane://open?target=live_events", true},
-        {"orvane://open?target= live_events ", true},
-        {"orvane://", true},
-        {"orvane://" + std::string(DeepLinks::MAX_BYTES - 9, 'a'), true},
-        {"orvane://" + std::string(DeepLinks::MAX_BYTES - 8, 'a'), false},
-        {"https://example.org/?target=live_events", false},
-        {"ORVANE://open", false},
-        {"orvane://open\n?target=live_events", false},
-        {std::string("orvane://open\0x", 15), false},
-        {"orvane://caf\xc3\xa9", false},
-        {"", false},
+TEST(GameLinks, AreOfTheSchemePrintableAndShortAndARefusalSaysWhy) {
+    constexpr std::string_view SCHEME = "give an address that begins orvane://";
+    constexpr std::string_view LONG = "bytes long, and may be at most 1024";
+    constexpr std::string_view UNPRINTABLE = "not printable ASCII at byte ";
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"orvane://open?target=live_events", ""},
+        {"orvane://open?target= live_events ", ""},
+        {"orvane://", ""},
+        {"orvane://" + std::string(DeepLinks::MAX_BYTES - 9, 'a'), ""},
+        {"orvane://" + std::string(DeepLinks::MAX_BYTES - 8, 'a'), LONG},
+        {"orvane://caf\xc3\xa9" + std::string(DeepLinks::MAX_BYTES, 'a'), LONG},
+        {"https://example.org/?target=live_events", SCHEME},
+        {"ORVANE://open", SCHEME},
+        {"", SCHEME},
+        {"orvane://open\n?target=live_events", UNPRINTABLE},
+        {std::string("orvane://open\0x", 15), UNPRINTABLE},
+        {"orvane://caf\xc3\xa9", "printable ASCII at byte 13"},
     };
-    for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(IsGameLink(text), expected) << text;
+    for (const auto& [text, reason] : cases) {
+        EXPECT_EQ(IsGameLink(text), reason.empty()) << text;
+        if (reason.empty()) {
+            EXPECT_EQ(WhyNotAGameLink(text), "");
+        } else {
+            EXPECT_THAT(WhyNotAGameLink(text), testing::HasSubstr(std::string(reason))) << text;
+        }
     }
 }
 

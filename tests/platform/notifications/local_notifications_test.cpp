@@ -78,7 +78,8 @@ TEST_F(LocalNotificationsTest, TheListOutlivesTheRunButNotTheTimesThatPassedWhil
 
     Files::Current().Replace(File, "[{\"id\": ");
     EXPECT_THAT(LocalNotifications(File).Pending(), IsEmpty());
-    EXPECT_TRUE(Logged.Has("is unreadable and is started afresh"));
+    EXPECT_EQ(Files::Current().Read(File.string() + ".damaged-1"), "[{\"id\": ");
+    EXPECT_TRUE(Logged.Has("as notifications.json.damaged-1 (8 bytes)"));
 }
 
 TEST(DesktopBannerTest, WithoutASessionBusItWritesTheLog) {
