@@ -94,6 +94,20 @@ TEST_F(NetworkTest, AFileHasTheSameCapAsADownload) {
     }
 }
 
+TEST_F(NetworkTest, AFileThatThePlayerNamesMayBeALink) {
+    const TempFolder folder;
+    Files::Install<DiskFiles>();
+    Files::Current().Replace(folder.Path / "tuning.json", R"({"key": "linked"})");
+    std::filesystem::create_symlink(folder.Path / "tuning.json", folder.Path / "remote.json");
+    std::filesystem::create_symlink(folder.Path / "nowhere.json", folder.Path / "broken.json");
+    RemoteConfig& remote = RemoteConfig::Install((folder.Path / "remote.json").string());
+    remote.Settings.MinimumInterval = {};
+    ASSERT_EQ(Fetch(), FetchStatus::Success);
+    EXPECT_EQ(remote.GetText("key"), "linked");
+    RemoteConfig::Install((folder.Path / "broken.json").string()).Settings.MinimumInterval = {};
+    EXPECT_EQ(Fetch(), FetchStatus::Failure);
+}
+
 TEST_F(NetworkTest, ASecondFetchWaitsForTheIntervalAndAFailedOneKeepsTheValues) {
     RemoteConfig& remote = RemoteConfig::Install(Server.Serve("/config", R"({"key": "kept"})"));
     remote.Settings.MinimumInterval = std::chrono::seconds(5);
