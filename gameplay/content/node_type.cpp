@@ -136,6 +136,19 @@ const std::array<NodeKind, LAST_NUMBER - FIRST_NUMBER + 1>& Kinds() {
     return KINDS;
 }
 
+std::size_t IndexOf(NodeType type) {
+    return static_cast<std::size_t>(static_cast<int>(type) - FIRST_NUMBER);
+}
+
+bool IsNumbered(NodeType type) {
+    const int number = static_cast<int>(type);
+    return number >= FIRST_NUMBER && number <= LAST_NUMBER;
+}
+
+std::size_t FlagsOf(bool rotatable, bool directional) {
+    return (rotatable ? 1 : 0) + (directional ? 2 : 0);
+}
+
 } // namespace
 
 bool NodeKind::IsFixedArm() const {
@@ -143,9 +156,24 @@ bool NodeKind::IsFixedArm() const {
 }
 
 const NodeKind& KindOf(NodeType type) {
-    const int number = static_cast<int>(type);
-    const NodeKind& kind = number < FIRST_NUMBER || number > LAST_NUMBER ? Kinds()[0] : Kinds()[number - FIRST_NUMBER];
+    const NodeKind& kind = IsNumbered(type) ? Kinds()[IndexOf(type)] : Kinds()[0];
     return kind.Name.empty() ? Kinds()[0] : kind;
+}
+
+NodeType VariantOf(NodeType family, bool rotatable, bool directional) {
+    // The rules ask this at every step that they weigh, so each answer is looked up rather than searched for.
+    static const auto VARIANTS = [] {
+        std::array<std::array<NodeType, 4>, LAST_NUMBER - FIRST_NUMBER + 1> variants{};
+        for (int number = FIRST_NUMBER; number <= LAST_NUMBER; ++number) {
+            variants[IndexOf(static_cast<NodeType>(number))].fill(static_cast<NodeType>(number));
+        }
+        for (const NodeType type : NODE_TYPES) {
+            const NodeKind& kind = KindOf(type);
+            variants[IndexOf(kind.Family)][FlagsOf(kind.Rotatable, kind.Directional)] = type;
+        }
+        return variants;
+    }();
+    return IsNumbered(family) ? VARIANTS[IndexOf(family)][FlagsOf(rotatable, directional)] : family;
 }
 
 std::string ToString(NodeType type) {

@@ -86,5 +86,9 @@ struct NodeKind {
 /// The row of a type; a number that names no type reads as a Disabled cell of that number.
 const NodeKind& KindOf(NodeType type);
 
+/// The type of the row with that family, whether a tap turns it and whether it is one-way; the family itself when no
+/// row has that mix, as a straight arm that both turns and is one-way.
+NodeType VariantOf(NodeType family, bool rotatable, bool directional);
+
 /// The enumerator's name, or the number when it names no type.
 std::string ToString(NodeType type);

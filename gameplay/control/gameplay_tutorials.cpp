@@ -25,7 +25,7 @@ const LevelID ROTATE_LEVEL{"1", 2};
 constexpr Int2 ROTATE_CELL{3, 1};
 
 bool IsRotatableArm(const INode* node) {
-    return node->Type() == NodeType::TwoArmStraightR || node->Type() == NodeType::TwoArmElbowR;
+    return KindOf(node->Type()).Rotatable;
 }
 
 } // namespace

@@ -4,10 +4,6 @@ using enum NodeType;
 
 namespace {
 
-constexpr int WIFI_OFFSET = 10;
-constexpr int HTC_OFFSET = 20;
-constexpr int DOUBLE_LINE_OFFSET = 30;
-
 // Positions in a one-way cell's pointing directions.
 constexpr std::size_t ENTRY = 0;
 constexpr std::size_t EXIT = 1;
@@ -15,31 +11,11 @@ constexpr std::size_t EXIT = 1;
 } // namespace
 
 CellState CellState::Of(NodeType type) {
-    CellState cell{.Kind = type,
-                   .Rotatable = type == TwoArmStraightR || type == TwoArmElbowR,
-                   .Directional = type == TwoArmStraightD};
-    switch (type) {
-    case TwoArmStraight:
-    case TwoArmStraightR:
-    case TwoArmStraightD:
-        cell.Kind = TwoArmStraight;
-        cell.PointingDirections = {Direction::Left, Direction::Right};
-        break;
-    case TwoArmElbow:
-    case TwoArmElbowR:
-        cell.Kind = TwoArmElbow;
-        cell.PointingDirections = {Direction::Left, Direction::Down};
-        break;
-    case FourArm:
-        cell.PointingDirections = {Direction::Up, Direction::Right, Direction::Down, Direction::Left};
-        break;
-    case Blocker:
-        cell.PointingDirections = {Direction::Left};
-        break;
-    default:
-        break;
-    }
-    return cell;
+    const NodeKind& kind = KindOf(type);
+    return {.Kind = kind.Family,
+            .Rotatable = kind.Rotatable,
+            .Directional = kind.Directional,
+            .PointingDirections = kind.Pointing};
 }
 
 void CellState::Load(const NodeData& data) {
@@ -52,31 +28,19 @@ NodeType CellState::Type() const {
     if (IsOverloaded && GuardsEnd()) {
         return Default;
     }
-    if (Kind == TwoArmStraight && Rotatable != Directional) {
-        return Rotatable ? TwoArmStraightR : TwoArmStraightD;
-    }
-    if (Kind == TwoArmElbow && Rotatable && !Directional) {
-        return TwoArmElbowR;
-    }
-    return Kind;
+    return VariantOf(Kind, Rotatable, Directional);
 }
 
 bool CellState::IsObjective() const {
-    return Kind != Default && Kind != Disabled && !IsCollectible();
+    return KindOf(Kind).Objective;
+}
+
+bool CellState::IsCollectible() const {
+    return KindOf(Kind).Collectible;
 }
 
 int CellState::IDOffset() const {
-    switch (Kind) {
-    case Wifi:
-        return WIFI_OFFSET;
-    case HTCTerminal:
-    case HTCEnd:
-        return HTC_OFFSET;
-    case DoubleLine:
-        return DOUBLE_LINE_OFFSET;
-    default:
-        return 0;
-    }
+    return KindOf(Kind).GroupOffset;
 }
 
 bool CellState::ArmPasses(Direction side, std::size_t oneWayEnd) const {

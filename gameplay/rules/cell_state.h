@@ -19,10 +19,11 @@ struct CellState {
     static constexpr int ENTERED_AGAIN = 3;
     static constexpr int CROSSED_TWICE = 4;
 
-    /// A cell of that type as its template has it: untouched, and pointing the template's way.
+    /// A cell of that type as its kind's row has it: untouched, and pointing the template's way. A number that names no
+    /// type makes a hole, as it does on the board on screen.
     static CellState Of(NodeType type);
 
-    /// The type without its variant: TwoArmStraight for every straight, TwoArmElbow for every elbow.
+    /// The type without its variant, its row's family: TwoArmStraight for every straight, TwoArmElbow for every elbow.
     NodeType Kind = NodeType::Default;
     bool Rotatable = false;
     /// The line must enter by the first pointing side and leave by the second.
@@ -46,7 +47,7 @@ struct CellState {
     bool IsObjective() const;
     /// An objective that keeps the end cell locked: any but the start and the end.
     bool GuardsEnd() const { return IsObjective() && Kind != NodeType::Start && Kind != NodeType::End; }
-    bool IsCollectible() const { return Kind == NodeType::Firefly || Kind == NodeType::Star; }
+    bool IsCollectible() const;
     /// Keeps the groups of different kinds apart.
     int IDOffset() const;
     int GroupKey() const { return GroupID + IDOffset(); }

@@ -34,10 +34,9 @@ public:
                 m_Targets.push_back(cell);
             }
             for (const NodeData& to : grid.NodeData) {
-                const bool teleport = from.Type == Wifi && to.Type == Wifi;
-                const bool jump = from.Type == HTCTerminal && to.Type == HTCEnd;
-                if ((teleport || jump) && from.WifiIndex == to.WifiIndex && &from != &to) {
-                    m_Leaps[Index(cell)].emplace_back(to.Position[0], to.Position[1]);
+                const Int2 other(to.Position[0], to.Position[1]);
+                if (other != cell && m_Board.Contains(other) && MayLeap(state, m_Board.At(other))) {
+                    m_Leaps[Index(cell)].push_back(other);
                 }
             }
         }

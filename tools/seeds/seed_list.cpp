@@ -50,7 +50,7 @@ std::string ListHistory::Fingerprint(const GridData& board) {
     for (const NodeData& cell : board.NodeData) {
         print += static_cast<char>('b' + static_cast<int>(cell.Type));
         Directions arms = cell.PointingDirections;
-        if (cell.Type != NodeType::TwoArmStraightD) {
+        if (!KindOf(cell.Type).Directional) {
             std::ranges::sort(arms);
         }
         for (const Direction side : arms) {

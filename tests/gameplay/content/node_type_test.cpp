@@ -65,6 +65,27 @@ TEST(NodeKinds, CellTemplatesAgreeWithTheTable) {
     }
 }
 
+// A cell reports the type whose row has its family and flags; a mix that no row has reports the family.
+TEST(NodeKinds, AMixOfFlagsThatNoRowHasReportsItsFamily) {
+    struct Mix {
+        NodeType Family;
+        bool Rotatable;
+        bool Directional;
+        NodeType Reported;
+    };
+    for (const Mix& mix : std::initializer_list<Mix>{
+             {NodeType::TwoArmStraight, true, true, NodeType::TwoArmStraight},
+             {NodeType::TwoArmElbow, false, true, NodeType::TwoArmElbow},
+             {NodeType::TwoArmElbow, true, true, NodeType::TwoArmElbow},
+             {NodeType::Blocker, true, false, NodeType::Blocker},
+             {static_cast<NodeType>(2), true, false, static_cast<NodeType>(2)},
+             {static_cast<NodeType>(900), false, true, static_cast<NodeType>(900)},
+         }) {
+        EXPECT_EQ(VariantOf(mix.Family, mix.Rotatable, mix.Directional), mix.Reported)
+            << ToString(mix.Family) << " " << mix.Rotatable << mix.Directional;
+    }
+}
+
 TEST(NodeKinds, EveryPictureIsDrawn) {
     for (const NodeType type : NODE_TYPES) {
         const std::string_view picture = KindOf(type).Picture;

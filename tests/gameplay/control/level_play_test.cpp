@@ -112,6 +112,32 @@ TEST_F(LevelPlayTest, TheFirstTerminalEverGetsAHandUntilTheJumpLands) {
     }
 }
 
+TEST_F(LevelPlayTest, InAGeneratedLevelTheFirstArmThatATapTurnsGetsAHandUntilItIsTapped) {
+    const LevelID generated{"Infinite", 4};
+    Board.Load(R"(
+        board  0   1   2   3
+            1  .   -   7   .
+            0  S   .   .   E)",
+               generated);
+    EXPECT_FALSE(HandShows()) << "no arm here turns";
+    Board.Load(R"(
+        board  0   1   2   3
+            1  .   -  (r) (-)
+            0  S   .   .   E)",
+               generated);
+    ASSERT_TRUE(HandShows());
+    const Vec2 hand = FTUEController::Instance()->CurrentFTUE->Owner().Position();
+    EXPECT_LT(glm::distance(hand, Board.Cell({2, 1}).Centre()), 0.01f);
+    Board.Tap({2, 1});
+    EXPECT_TRUE(PlayerSave::Instance()->ShownRotateFTUE());
+    Board.Load(R"(
+        board  0   1   2
+            1  .  (-)  .
+            0  S   .   E)",
+               generated);
+    EXPECT_FALSE(HandShows()) << "the hand is shown once";
+}
+
 TEST_F(LevelPlayTest, TutorialHandsStayOnTheirCellsWhileTheBoardShrinks) {
     for (const auto& [number, cell] : {std::pair(1, Int2(0, 2)), std::pair(2, Int2(3, 5))}) {
         Board.Load(DETOUR);

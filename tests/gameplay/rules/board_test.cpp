@@ -56,6 +56,21 @@ TEST(Rules, TheLineCrossesItselfButNeverRetracesOrPassesWallsAndHoles) {
             1  S   +   . # .
             0      .   E)",
            {{"R2 U L D2 R", WINS}, {"R D R", 2}, {"R2 L", 2}, {"R2 U L D R", 5}, {"R3", 2}, {"U", 0}, {"R L", 1}});
+
+    // A number that names no kind is a hole, as on the board on screen: the line cannot enter it, and it is no
+    // objective that keeps the end shut.
+    GameplayData level = ParseLevel(R"(
+        board  0   1   2
+            1  .   -   .
+            0  S   .   E)");
+    level.GridData.GetNodeData(1, 0).Type = static_cast<NodeType>(2);
+    Board board(level.GridData);
+    EXPECT_FALSE(board.Step(Direction::Right));
+    EXPECT_EQ(board.Lock().Guards, 1);
+    for (const Direction move : {Direction::Up, Direction::Right, Direction::Right, Direction::Down}) {
+        EXPECT_TRUE(board.Step(move)) << static_cast<int>(move);
+    }
+    EXPECT_TRUE(board.IsWon());
 }
 
 TEST(Rules, ABlockerOpensFromWithin) {
