@@ -54,6 +54,8 @@ void CloudSaveService::Flush() {
     if (IsSaving) {
         GameServices::Current().FinishRequests();
     }
+    // What the cloud's answer stores comes after it.
+    PlayerPrefsService::Flush();
 }
 
 void CloudSaveService::OpenSavedGame() {

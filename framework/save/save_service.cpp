@@ -1,6 +1,7 @@
 #include "framework/save/save_service.h"
 
 #include "framework/prefs/ph_player_prefs.h"
+#include "platform/storage/files.h"
 
 std::string PlayerPrefsService::GetSave() const {
     return PhPlayerPrefs::GetString(key);
@@ -8,4 +9,8 @@ std::string PlayerPrefsService::GetSave() const {
 
 void PlayerPrefsService::SetSave(const std::string& data) {
     PhPlayerPrefs::SetString(key, data);
+}
+
+void PlayerPrefsService::Flush() {
+    Platform::Files::Current().Finish();
 }

@@ -30,6 +30,8 @@ public:
 
     std::string GetSave() const override;
     void SetSave(const std::string& data) override;
+    /// Waits for the writer, which the preferences are handed to.
+    void Flush() override;
 
 private:
     const std::string key;

@@ -99,10 +99,15 @@ std::string DeviceUniqueIdentifier() {
         if (std::optional<std::string> kept = Files::Current().Read(file)) {
             return *kept;
         }
-        Files::Current().Replace(file, fresh);
     } catch (const FileError& error) {
         Log::Warning("<Analytics> {0}", error.what());
+        return fresh;
     }
+    Files::Current().Put({.File = file, .Bytes = fresh}, [](const std::string& error) {
+        if (!error.empty()) {
+            Log::Warning("<Analytics> {0}", error);
+        }
+    });
     return fresh;
 }
 

@@ -3,21 +3,6 @@
 #include "platform/storage/preference_format.h"
 
 namespace Platform {
-namespace {
-
-constexpr std::string_view DRAFT_NAME = "preferences.new";
-
-Path UnusedAsideName(const Path& file) {
-    for (int number = 1;; ++number) {
-        Path aside = fmt::format("{0}.damaged-{1}", file.string(), number);
-        if (!Files::Current().Exists(aside)) {
-            return aside;
-        }
-    }
-}
-
-} // namespace
-
 FilePreferences::FilePreferences(Path folder) : m_Folder(std::move(folder)) {
     if (Load(m_Folder / FILE_NAME)) {
         return;
@@ -48,13 +33,14 @@ bool FilePreferences::Load(const Path& file) {
     return false;
 }
 
+// Rare, and done before anything else is handed to the writer, so that no damaged file becomes the last good copy.
 void FilePreferences::SetDamagedAside() {
     Files& files = Files::Current();
+    files.Finish();
     for (; !m_Damaged.empty(); m_Damaged.pop_back()) {
         const Path& file = m_Damaged.back();
-        if (files.Exists(file)) {
-            const Path aside = UnusedAsideName(file);
-            files.Rename(file, aside);
+        if (files.Look(file) != Found::Nothing) {
+            const Path aside = files.SetAside(file);
             Log::Warning("<Preferences> Set aside as {0}", aside.string());
         }
     }
@@ -62,17 +48,17 @@ void FilePreferences::SetDamagedAside() {
 
 // The draft's sync is the only wait for the disk: the last good copy is a second name for bytes that are already there.
 void FilePreferences::Store() {
-    Files& files = Files::Current();
-    const Path file = m_Folder / FILE_NAME;
-    const Path draft = m_Folder / DRAFT_NAME;
-
-    files.MakeFolder(m_Folder);
-    SetDamagedAside();
-    files.Write(draft, PreferenceFormat::Encode(m_Table));
-    if (files.Exists(file)) {
-        files.Link(file, m_Folder / LAST_GOOD_NAME);
+    if (!m_Damaged.empty()) {
+        SetDamagedAside();
     }
-    files.Rename(draft, file);
+    Files::Current().Put({.File = m_Folder / FILE_NAME,
+                          .Bytes = PreferenceFormat::Encode(m_Table),
+                          .LastGood = m_Folder / LAST_GOOD_NAME},
+                         Bind(this, [this](const std::string& error) {
+                             if (!error.empty()) {
+                                 NotStored(error);
+                             }
+                         }));
 }
 
 } // namespace Platform

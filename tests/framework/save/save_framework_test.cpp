@@ -87,7 +87,7 @@ TEST_F(SaveFrameworkTest, StoredObjectsComeBackAndMissingOnesAreReported) {
     EXPECT_EQ(SaveSystem::Load<int>("level.current"), 7);
     EXPECT_EQ(SaveSystem::Load<Lantern>("/lantern", "/things").Name, "tin");
 
-    Disk.Write(Folder.Path / "things/lantern.bytes", "{");
+    Disk.Replace(Folder.Path / "things/lantern.bytes", "{");
     EXPECT_THROW(SaveSystem::Load<Lantern>("/lantern", "/things"), JsonError);
 }
 
