@@ -112,8 +112,9 @@ void CloudSaveService::OnRead(const Platform::SavedGame& game, const std::option
         return;
     }
     Report(fmt::format("Reading new data {0}", *bytes));
-    m_Unstored = bytes;
     OnSaveSync.Raise(*bytes, SaveSource::CLOUD);
+    // Only a text stored after the merge holds what was read.
+    m_Unstored = bytes;
 }
 
 void CloudSaveService::Write() {

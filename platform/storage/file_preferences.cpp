@@ -52,7 +52,7 @@ void FilePreferences::Store() {
         SetDamagedAside();
     }
     Files::Current().Put({.File = m_Folder / FILE_NAME,
-                          .Bytes = PreferenceFormat::Encode(m_Table),
+                          .Make = [table = m_Table] { return PreferenceFormat::Encode(table); },
                           .LastGood = m_Folder / LAST_GOOD_NAME},
                          Bind(this, [this](const std::string& error) {
                              if (!error.empty()) {

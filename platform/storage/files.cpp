@@ -87,6 +87,10 @@ private:
     std::set<Path> m_Folders;
 };
 
+std::string BytesOf(const Placing& placing) {
+    return placing.Make ? placing.Make() : placing.Bytes;
+}
+
 std::string RandomHex() {
     std::array<unsigned char, DRAFT_RANDOM_BYTES> bytes{};
     std::size_t filled = 0;
@@ -169,10 +173,10 @@ public:
         const std::scoped_lock hold(m_Lock);
         for (auto job = m_Queue.rbegin(); job != m_Queue.rend(); ++job) {
             if (job->What.File == file) {
-                return job->What.Bytes;
+                return BytesOf(job->What);
             }
         }
-        return m_Current && m_Current->What.File == file ? std::optional(m_Current->What.Bytes) : std::nullopt;
+        return m_Current && m_Current->What.File == file ? std::optional(BytesOf(m_Current->What)) : std::nullopt;
     }
 
 private:
@@ -321,7 +325,7 @@ void Files::Place(const Placing& placing, std::vector<std::string>& notes) {
     }
     const Path draft = DraftOf(placing.File);
     try {
-        Write(draft, placing.Bytes);
+        Write(draft, BytesOf(placing));
         ClearWay(placing.File, notes);
         if (!placing.LastGood.empty() && Look(placing.File) == Found::File) {
             ClearWay(placing.LastGood, notes);

@@ -32,6 +32,9 @@ enum class Found { Nothing, File, Folder, Other };
 struct Placing {
     Path File;
     std::string Bytes;
+    /// When set, makes the bytes in place of Bytes, on the writer's thread, so it owns all that it reads. A read of the
+    /// file before it is written calls it on the reader's.
+    std::function<std::string()> Make;
     /// When set, the file's bytes before are kept under this name.
     Path LastGood;
     /// The file's folder must be a folder itself, never a link to one elsewhere.
