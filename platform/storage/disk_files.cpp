@@ -84,7 +84,7 @@ DiskFiles::~DiskFiles() {
 }
 
 bool DiskFiles::Exists(const Path& path) {
-    if (Queued(path)) {
+    if (IsQueued(path)) {
         return true;
     }
     std::error_code error;

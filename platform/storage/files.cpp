@@ -110,8 +110,6 @@ bool IsHexOrDigits(std::string_view text) {
            std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
-} // namespace
-
 /// One write that the writer has been handed, and whoever waits to hear how it went.
 struct Job {
     Placing What;
@@ -123,6 +121,8 @@ struct Outcome {
     std::string Error;
     std::vector<std::string> Notes;
 };
+
+} // namespace
 
 class Files::Writer {
 public:
@@ -167,6 +167,12 @@ public:
     std::vector<Outcome> TakeOutcomes() {
         const std::scoped_lock hold(m_Lock);
         return std::exchange(m_Outcomes, {});
+    }
+
+    bool Holds(const Path& file) const {
+        const std::scoped_lock hold(m_Lock);
+        return (m_Current && m_Current->What.File == file) ||
+               std::ranges::any_of(m_Queue, [&](const Job& job) { return job.What.File == file; });
     }
 
     std::optional<std::string> Queued(const Path& file) const {
@@ -402,6 +408,10 @@ void Files::StopWriter() {
 
 std::optional<std::string> Files::Queued(const Path& file) const {
     return m_Writer ? m_Writer->Queued(file) : std::nullopt;
+}
+
+bool Files::IsQueued(const Path& file) const {
+    return m_Writer && m_Writer->Holds(file);
 }
 
 } // namespace Platform

@@ -95,8 +95,9 @@ public:
     /// hears how it went, and a failure without one is logged.
     void Put(Placing placing, Done done = {});
 
-    /// From now on Put hands the writes to a thread of their own. Whoever starts it calls StopWriter before the
-    /// form's own members are gone, since the writer works through them.
+    /// From now on Put hands the writes to a thread of their own. Only a form whose steps may run on another thread
+    /// starts it, as the disk's may, and it calls StopWriter before its own members are gone. The stand-in writes at
+    /// once.
     void StartWriter();
     /// Waits until the writer has done all that it was handed, then reports how it went.
     void Finish();
@@ -117,6 +118,7 @@ protected:
     void StopWriter();
     /// The bytes that the writer has yet to put in this file, if any.
     std::optional<std::string> Queued(const Path& file) const;
+    bool IsQueued(const Path& file) const;
 
 private:
     class Writer;
