@@ -352,8 +352,12 @@ void Files::Place(const Placing& placing, std::vector<std::string>& notes) {
 }
 
 void Files::Replace(const Path& file, std::string_view bytes) {
+    Replace({.File = file, .Bytes = std::string(bytes)});
+}
+
+void Files::Replace(const Placing& placing) {
     std::vector<std::string> notes;
-    Place({.File = file, .Bytes = std::string(bytes)}, notes);
+    Place(placing, notes);
     Report({.Notes = std::move(notes)});
 }
 

@@ -90,6 +90,7 @@ public:
     /// Leaves the file wholly old or wholly new, whatever fails and whoever else is replacing it. Makes its folder.
     /// Done at once, whether or not the writer runs.
     void Replace(const Path& file, std::string_view bytes);
+    void Replace(const Placing& placing);
     /// Replace, by the writer when it runs, after every write handed to it before. A write to a file that is still
     /// waiting takes its place, so the newest bytes win. Without the writer it is done at once; either way `done`
     /// hears how it went, and a failure without one is logged.

@@ -233,6 +233,15 @@ TEST_F(StorageTest, AnAppendedFileThatIsALinkIsSetAsideAndBegunAfresh) {
 
 /// The disk, with the writer beside the frame, holding each draft's write until the test lets it go.
 class WriterTest : public StorageTest {
+public:
+    ~WriterTest() override {
+        Release();
+        Disk.Finish();
+        Disk.Fails = [](const auto&) { return false; };
+    }
+    WriterTest(const WriterTest&) = delete;
+    WriterTest& operator=(const WriterTest&) = delete;
+
 protected:
     WriterTest() {
         Disk.StartWriter();
@@ -248,12 +257,6 @@ protected:
             return false;
         };
     }
-    ~WriterTest() override {
-        Release();
-        Disk.Finish();
-        Disk.Fails = [](const auto&) { return false; };
-    }
-
     void Release() {
         if (!std::exchange(IsReleased, true)) {
             Gate.set_value();
