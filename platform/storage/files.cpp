@@ -1,5 +1,6 @@
 #include "platform/storage/files.h"
 
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -105,9 +106,12 @@ std::string RandomHex() {
     return fmt::format("{0:02x}", fmt::join(bytes, ""));
 }
 
-bool IsHexOrDigits(std::string_view text) {
-    return !text.empty() &&
-           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+/// The random part of a draft's name, or the process number that took its place in earlier versions.
+bool IsDraftMark(std::string_view text) {
+    const auto digits = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    return !text.empty() && (std::ranges::all_of(text, digits) ||
+                             (text.size() == 2 * DRAFT_RANDOM_BYTES && std::ranges::all_of(text, hex)));
 }
 
 /// One write that the writer has been handed, and whoever waits to hear how it went.
@@ -268,7 +272,7 @@ bool Files::IsDraft(const Path& file) {
     }
     const std::string_view stem = std::string_view(name).substr(0, name.size() - DRAFT_EXTENSION.size());
     const std::size_t dot = stem.rfind('.');
-    return dot != std::string_view::npos && dot > 0 && IsHexOrDigits(stem.substr(dot + 1));
+    return dot != std::string_view::npos && dot > 0 && IsDraftMark(stem.substr(dot + 1));
 }
 
 Path Files::SetAside(const Path& file) {

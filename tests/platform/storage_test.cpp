@@ -198,7 +198,7 @@ TEST_F(StorageTest, DraftsCannotBeGuessedAndNeverFollowALink) {
     const Path file = Folder.Path / "file";
     EXPECT_NE(Files::DraftOf(file), Files::DraftOf(file));
     EXPECT_TRUE(Files::IsDraft(Files::DraftOf(file)));
-    for (const char* name : {"file", "file.new", "file.damaged-1", "new", ".new"}) {
+    for (const char* name : {"file", "file.new", "file.damaged-1", "new", ".new", "notes.cafe.new"}) {
         EXPECT_FALSE(Files::IsDraft(Folder.Path / name)) << name;
     }
     // A draft is made new: a link, or a file, at its name stops it.
