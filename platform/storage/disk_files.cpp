@@ -41,9 +41,10 @@ void WriteAll(const Descriptor& target, const Path& file, std::string_view bytes
     }
 }
 
-bool IsOrdinaryFile(const Descriptor& file) {
+/// With no second name, which could be a file of the player's anywhere on the same disk.
+bool IsOwnOrdinaryFile(const Descriptor& file) {
     struct stat status {};
-    return file.IsOpen() && fstat(file.Number, &status) == 0 && S_ISREG(status.st_mode);
+    return file.IsOpen() && fstat(file.Number, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
 }
 
 /// Refused at once by a link (ELOOP), a folder (EISDIR) or a pipe or socket with no reader (ENXIO).
@@ -126,7 +127,7 @@ void DiskFiles::Write(const Path& file, std::string_view bytes) {
 Appended DiskFiles::Append(const Path& file, std::string_view bytes) {
     Appended appended;
     auto target = std::make_unique<Descriptor>(open(file.c_str(), NEW_FILE_FLAGS | O_APPEND, NEW_FILE_MODE));
-    if (!IsOrdinaryFile(*target) && (target->IsOpen() || IsInTheWay(errno))) {
+    if (!IsOwnOrdinaryFile(*target) && (target->IsOpen() || IsInTheWay(errno))) {
         target.reset();
         appended.SetAside = SetAside(file);
         target = std::make_unique<Descriptor>(open(file.c_str(), NEW_FILE_FLAGS | O_APPEND | O_EXCL, NEW_FILE_MODE));

@@ -80,7 +80,7 @@ public:
     /// Harmless when there is no such file.
     virtual void Remove(const Path& file) = 0;
     /// Does not wait for the disk. Never writes through a link: whatever is at the name that is not an ordinary file
-    /// is set aside first, and the bytes begin a new file.
+    /// of its own, with no second name, is set aside first, and the bytes begin a new file.
     virtual Appended Append(const Path& file, std::string_view bytes) = 0;
     /// What is in the folder, or nothing when there is no such folder.
     virtual std::vector<Path> List(const Path& folder) = 0;

@@ -207,7 +207,7 @@ TEST_F(StorageTest, DraftsCannotBeGuessedAndNeverFollowALink) {
     EXPECT_EQ(DiskFiles().Read(victim), "the player's own");
 }
 
-TEST_F(StorageTest, AnAppendedFileThatIsALinkIsSetAsideAndBegunAfresh) {
+TEST_F(StorageTest, AnAppendedFileThatIsNotTheGamesOwnIsSetAsideAndBegunAfresh) {
     const TempFolder outside;
     const Path victim = outside.Path / "victim";
     Disk.Replace(victim, "the player's own");
@@ -216,6 +216,7 @@ TEST_F(StorageTest, AnAppendedFileThatIsALinkIsSetAsideAndBegunAfresh) {
              [&] { fs::create_symlink(victim, file); },
              [&] { fs::create_directories(file / "inside"); },
              [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+             [&] { fs::create_hard_link(victim, file); },
          }) {
         fs::remove_all(Folder.Path);
         fs::create_directories(Folder.Path);
