@@ -20,6 +20,9 @@ constexpr std::string_view SETTINGS_FILE = "settings.json";
 constexpr std::string_view REMOTE_CONFIG_SETTING = "remote_config";
 constexpr std::string_view NOTIFICATIONS_FILE = "notifications.json";
 
+/// A draft in the cloud folder that is younger may be another device's, being written.
+constexpr auto CLOUD_DRAFT_AGE = std::chrono::minutes(1);
+
 PerRun<std::optional<Desktop>> s_Desktop;
 
 /// Settings that cannot be read are set aside, when they are not a link to somewhere else, and the game runs on its
@@ -56,6 +59,40 @@ void CheckWritable(const Path& folder) {
                                     folder.string(), std::generic_category().message(errno)));
     }
     unlink(probe.c_str());
+}
+
+bool IsOlderThan(const Path& file, std::chrono::seconds age) {
+    struct stat status {};
+    return lstat(file.c_str(), &status) == 0 &&
+           std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(status.st_mtime) > age;
+}
+
+/// In the folder and the folders right below it, which is as deep as the game writes.
+void ClearDrafts(const Path& folder, const Path& leaveOut, const std::function<bool(const Path&)>& mayGo) {
+    Files& files = Files::Current();
+    std::vector<Path> folders{folder};
+    for (const Path& below : files.List(folder)) {
+        if (below != leaveOut && files.Look(below) == Found::Folder) {
+            folders.push_back(below);
+        }
+    }
+    int cleared = 0;
+    for (const Path& each : folders) {
+        cleared += files.ClearDrafts(each, mayGo);
+    }
+    if (cleared > 0) {
+        Log::Warning("<Files> Cleared {0} unfinished writes of an earlier run in {1}", cleared, folder.string());
+    }
+}
+
+/// Once the data folder is the game's alone, what a killed run left half written goes.
+void ClearEarlierDrafts(const DesktopOptions& options) {
+    try {
+        ClearDrafts(options.DataFolder, options.CloudFolder, [](const Path&) { return true; });
+        ClearDrafts(options.CloudFolder, {}, [](const Path& file) { return IsOlderThan(file, CLOUD_DRAFT_AGE); });
+    } catch (const FileError& error) {
+        Log::Warning("<Files> {0}", error.what());
+    }
 }
 
 void FillInFolders(DesktopOptions& options) {
@@ -150,7 +187,8 @@ void Desktop::Install(DesktopOptions options) {
 
 Desktop::Desktop(const DesktopOptions& options)
     : m_Lock(options.DataFolder), m_Log(options.DataFolder, options.Verbose), m_Links(options.DataFolder) {
-    Files::Install<DiskFiles>();
+    Files::Install<DiskFiles>().StartWriter();
+    ClearEarlierDrafts(options);
     Folders& folders = Folders::Install();
     folders.Data = options.DataFolder;
     folders.Cloud = options.CloudFolder;
@@ -170,9 +208,12 @@ Desktop::Desktop(const DesktopOptions& options)
     WarnOfRemoteConfig(options, remoteConfig);
     RemoteConfig::Install(remoteConfig);
 
-    const auto flush = [] { Preferences::Current().Flush(); };
-    Application::OnPause.Add(flush);
-    Run::AtEnd(flush);
+    Application::OnPause.Add([] { Preferences::Current().Flush(); });
+    // Quitting waits for the writer.
+    Run::AtEnd([] {
+        Preferences::Current().Flush();
+        Files::Current().Finish();
+    });
 }
 
 } // namespace Platform

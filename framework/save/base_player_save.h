@@ -2,9 +2,11 @@
 // Holds the two records of a save: T, the progress, which is mirrored to the cloud, and U, this device's settings.
 // It merges the stored texts into them at start, and every text that the cloud delivers later. A record is written
 // when that was asked for: the local one on the next frame, the cloud one at most once a second, and both at once when
-// the game is suspended or ends.
+// the game is suspended or ends. The progress can be large, so its text is made from a copy beside the frame and
+// stored in the frame after.
 
 #include "engine/engine.h"
+#include "framework/core/background.h"
 #include "framework/core/scene_singleton.h"
 #include "framework/save/base_save_data.h"
 #include "framework/save/save_service.h"
@@ -97,6 +99,7 @@ private:
             Log::Warning("[KV.SaveService] PlayerSave not initialized.");
             return;
         }
+        StoreCloudText();
         if (IsLocalSaveScheduled) {
             DoSyncLocal();
         }
@@ -107,11 +110,13 @@ private:
 
     void WriteAllDue() {
         for (int round = 0; round < LAST_ROUNDS; ++round) {
+            StoreCloudText();
             if (IsLocalSaveScheduled) {
                 DoSyncLocal();
             }
             if (IsCloudSaveScheduled) {
                 DoCloudSync();
+                StoreCloudText();
             }
         }
         LocalSaveService->Flush();
@@ -130,6 +135,8 @@ private:
     }
 
     void OnCloudSaveSync(const std::string& data, std::string_view source) {
+        // A text made before the merge is stored before it, so that the store never takes it for one made after.
+        StoreCloudText();
         const bool changed = CloudSaveData.Merge(ReadOrKeep<T>(*CloudSaveService, data, source));
         if (source == CloudSource) {
             if (changed) {
@@ -149,8 +156,15 @@ private:
     void DoCloudSync() {
         IsCloudSaveScheduled = false;
         CloudSaveTime = Clock::RealTime();
-        CloudSaveService->SetSave(GetEncryptedString(&CloudSaveData));
-        DispatchOnChange();
+        m_CloudText = Background::Run([record = CloudSaveData] { return GetEncryptedString(&record); });
+    }
+
+    /// Waits only when the text has taken longer than the frame between.
+    void StoreCloudText() {
+        if (m_CloudText.valid()) {
+            CloudSaveService->SetSave(m_CloudText.get());
+            DispatchOnChange();
+        }
     }
 
     static void DispatchOnChange() {
@@ -163,4 +177,6 @@ private:
     bool IsCloudSaveScheduled = false;
     double CloudSaveTime = 0;
     bool IsLocalSaveScheduled = false;
+    /// The cloud record's text, being made.
+    std::future<std::string> m_CloudText;
 };

@@ -58,6 +58,8 @@ void CloudSaveService::Flush() {
     if (IsSaving) {
         GameServices::Current().FinishRequests();
     }
+    // What the cloud's answer stores comes after it.
+    PlayerPrefsService::Flush();
 }
 
 void CloudSaveService::OpenSavedGame() {
@@ -114,8 +116,9 @@ void CloudSaveService::OnRead(const Platform::SavedGame& game, const std::option
         return;
     }
     Report(fmt::format("Reading new data {0}", Describe(*bytes)));
-    m_Unstored = bytes;
     OnSaveSync.Raise(*bytes, SaveSource::CLOUD);
+    // Only a text stored after the merge holds what was read.
+    m_Unstored = bytes;
 }
 
 void CloudSaveService::Write() {

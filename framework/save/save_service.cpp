@@ -1,6 +1,7 @@
 #include "framework/save/save_service.h"
 
 #include "framework/prefs/ph_player_prefs.h"
+#include "platform/storage/files.h"
 
 std::string PlayerPrefsService::GetSave() const {
     return PhPlayerPrefs::GetString(key);
@@ -18,4 +19,8 @@ void PlayerPrefsService::KeepUnreadable(const std::string& data, std::string_vie
             return;
         }
     }
+}
+
+void PlayerPrefsService::Flush() {
+    Platform::Files::Current().Finish();
 }

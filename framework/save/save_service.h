@@ -35,6 +35,8 @@ public:
     void SetSave(const std::string& data) override;
     /// Under "<key>.damaged-N", with the first N that is free.
     void KeepUnreadable(const std::string& data, std::string_view source) override;
+    /// Waits for the writer, which the preferences are handed to.
+    void Flush() override;
 
 private:
     const std::string key;

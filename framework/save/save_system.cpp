@@ -25,7 +25,8 @@ void SaveSystem::WriteStored(std::string_view json, std::string_view key, std::s
     const std::string folder = FolderOf(path);
     Files::Current().MakeFolder(folder);
     Log::Info(folder);
-    Files::Current().Replace(FileOf(folder, key), json);
+    // The folder is named by the caller: one that is a link would take the file out of the data folder.
+    Files::Current().Replace({.File = FileOf(folder, key), .Bytes = std::string(json), .OwnFolder = true});
 }
 
 std::optional<std::string> SaveSystem::ReadStored(std::string_view key, std::string_view path) {

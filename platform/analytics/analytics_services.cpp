@@ -124,11 +124,11 @@ std::string DeviceUniqueIdentifier() {
     if (kept) {
         return *kept;
     }
-    try {
-        Files::Current().Replace(file, fresh);
-    } catch (const FileError& error) {
-        Log::Warning("<Analytics> {0}", error.what());
-    }
+    Files::Current().Put({.File = file, .Bytes = fresh}, [](const std::string& error) {
+        if (!error.empty()) {
+            Log::Warning("<Analytics> {0}", error);
+        }
+    });
     return fresh;
 }
 

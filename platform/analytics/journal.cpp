@@ -43,7 +43,13 @@ void Journal::Write(const Parameters& fields, const Parameters& parameters) {
     }
     try {
         Files& files = Files::Current();
-        if (files.Append(File(), line.dump(-1, ' ', false, Line::error_handler_t::replace) + "\n") >= MAX_BYTES) {
+        const Appended appended =
+            files.Append(File(), line.dump(-1, ' ', false, Line::error_handler_t::replace) + "\n");
+        if (appended.SetAside) {
+            Log::Warning("<Analytics> {0} was not an ordinary file, and is set aside as {1}", File().string(),
+                         appended.SetAside->string());
+        }
+        if (appended.Size >= MAX_BYTES) {
             files.Rename(File(), File().replace_extension("1.jsonl"));
         }
     } catch (const FileError& error) {

@@ -3,56 +3,49 @@
 #include "platform/storage/files.h"
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
-#include <sys/stat.h>
 
 namespace Platform {
 namespace {
 
-constexpr std::size_t OLDER_FILES = 1;
+constexpr std::string_view OLDER_EXTENSION = ".1.log";
 
-/// Anything but an ordinary file in the log's place, such as a pipe that would hold up the start, is set aside first.
-/// False when it stays in the way. `told` is for the log.
-bool ClearTheWay(const std::filesystem::path& file, std::string& told) {
-    struct stat status {};
-    if (lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
-        return true;
+/// Each line goes to the kernel at once, so the last lines before a crash are there. A full file becomes the one older
+/// file. The file is never reached through a link: whatever stands at its name is set aside, and the log goes on.
+class AppendedSink : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    explicit AppendedSink(std::filesystem::path file) : m_File(std::move(file)) {}
+
+    /// Where something in the way of the file was put.
+    std::optional<Path> SetAside;
+
+private:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        const Appended appended = m_Disk.Append(m_File, std::string_view(line.data(), line.size()));
+        SetAside = SetAside ? SetAside : appended.SetAside;
+        if (appended.Size >= LogFile::MAX_BYTES) {
+            m_Disk.Rename(m_File, Path(m_File).replace_extension(OLDER_EXTENSION));
+        }
     }
-    try {
-        const Path aside = DiskFiles().SetAside(file);
-        told = fmt::format("<LogFile> Set aside {0} as {1} ({2} bytes): not an ordinary file", file.string(),
-                           aside.filename().string(), status.st_size);
-        return true;
-    } catch (const FileError& error) {
-        told = fmt::format("No log file: {0}", error.what());
-        return false;
-    }
-}
+
+    void flush_() override {}
+
+    const std::filesystem::path m_File;
+    DiskFiles m_Disk;
+};
 
 std::shared_ptr<spdlog::logger> MakeLogger(const std::filesystem::path& file, bool echo) {
-    std::string cleared;
-    const bool clear = ClearTheWay(file, cleared);
     auto logger = std::make_shared<spdlog::logger>("orvane");
     if (echo) {
         logger->sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
     }
-    try {
-        if (clear) {
-            logger->sinks().push_back(
-                std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), LogFile::MAX_BYTES, OLDER_FILES));
-        }
-    } catch (const spdlog::spdlog_ex& error) {
-        logger->warn("No log file: {0}", error.what());
-    }
+    logger->sinks().push_back(std::make_shared<AppendedSink>(file));
     logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
-    // The last lines before a crash are the ones that are wanted.
-    logger->flush_on(spdlog::level::info);
     // A full disk would otherwise be reported on the terminal, once a second.
     logger->set_error_handler([](const std::string&) {});
-    if (!cleared.empty()) {
-        logger->warn("{0}", cleared);
-    }
     return logger;
 }
 
@@ -78,6 +71,10 @@ void LogFile::Write(LogLevel level, std::string_view line) {
         m_Logger->log(LevelOf(level), "{0}", line);
     } else {
         m_Logger->log(LevelOf(level), "{0}... ({1} bytes)", line.substr(0, MAX_LINE), line.size());
+    }
+    auto& sink = static_cast<AppendedSink&>(*m_Logger->sinks().back());
+    if (const std::optional<Path> aside = std::exchange(sink.SetAside, std::nullopt)) {
+        m_Logger->warn("<LogFile> Set aside what stood at the log's name as {0}", aside->string());
     }
 }
 

@@ -116,8 +116,13 @@ void FolderGameServices::SetAsideSavedGame(const SavedGame& game, Done done) {
 }
 
 void FolderGameServices::WriteSavedGame(const SavedGame& game, std::string bytes, Done done) {
-    m_Requests.Post([this, game, bytes = std::move(bytes), done = std::move(done)] {
-        done(game, Attempt(game, [&] { Files::Current().Replace(FileOf(game.Name), bytes); }));
+    m_Requests.Post([this, game, bytes = std::move(bytes), done = std::move(done)]() mutable {
+        if (const std::string refused = Attempt(game, [] {}); !refused.empty()) {
+            done(game, refused);
+            return;
+        }
+        Files::Current().Put({.File = FileOf(game.Name), .Bytes = std::move(bytes), .OwnFolder = true},
+                             [game, done = std::move(done)](const std::string& error) { done(game, error); });
     });
 }
 
@@ -138,22 +143,27 @@ void FolderGameServices::Report(std::string id, double value, Reported done) {
 
 // A won level reports a dozen achievements at once; each write waits for the disk, so they share one.
 void FolderGameServices::KeepTheBest() {
-    const std::vector<PendingReport> reports = std::exchange(m_Reports, {});
+    auto reports = std::make_shared<std::vector<PendingReport>>(std::exchange(m_Reports, {}));
+    const auto answer = [reports](const std::string& error) {
+        for (const PendingReport& report : *reports) {
+            report.Done(!report.Id.empty() && error.empty());
+        }
+    };
+    bool better = false;
+    Profile profile;
     const std::string error = Attempt([&] {
-        Profile profile = ReadProfile();
-        bool better = false;
-        for (const PendingReport& report : reports) {
+        profile = ReadProfile();
+        for (const PendingReport& report : *reports) {
             if (!report.Id.empty() && report.Value > profile[report.Id]) {
                 profile[report.Id] = report.Value;
                 better = true;
             }
         }
-        if (better) {
-            Files::Current().Replace(ProfileFile(), nlohmann::json(profile).dump(2));
-        }
     });
-    for (const PendingReport& report : reports) {
-        report.Done(!report.Id.empty() && error.empty());
+    if (error.empty() && better) {
+        Files::Current().Put({.File = ProfileFile(), .Bytes = nlohmann::json(profile).dump(2)}, answer);
+    } else {
+        answer(error);
     }
 }
 

@@ -124,11 +124,11 @@ void LocalNotifications::Keep() {
     for (const PendingNotification& pending : m_Pending) {
         list.push_back(ToJson(pending));
     }
-    try {
-        Files::Current().Replace(m_File, list.dump(2));
-    } catch (const FileError& error) {
-        Log::Error("<Notifications> The pending notifications were not kept: {0}", error.what());
-    }
+    Files::Current().Put({.File = m_File, .Bytes = list.dump(2)}, [](const std::string& error) {
+        if (!error.empty()) {
+            Log::Error("<Notifications> The pending notifications were not kept: {0}", error);
+        }
+    });
 }
 
 void LocalNotifications::ShowDue() {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0666;
 constexpr std::size_t READ_CHUNK = 64 * 1024;
+/// A new file never follows a link at its name, and a pipe there cannot keep the game waiting for a reader.
+constexpr int NEW_FILE_FLAGS = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path, std::string_view reason) {
     throw FileError(fmt::format("Cannot {0} {1}: {2}", verb, path.string(), reason));
@@ -47,16 +49,18 @@ void WriteAll(const Descriptor& target, const Path& file, std::string_view bytes
     }
 }
 
-} // namespace
-
-bool DiskFiles::Exists(const Path& path) {
-    std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    Check(error, "look for", path);
-    return exists;
+/// With no second name, which could be a file of the player's anywhere on the same disk.
+bool IsOwnOrdinaryFile(const Descriptor& file) {
+    struct stat status {};
+    return file.IsOpen() && fstat(file.Number, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
 }
 
-std::optional<std::string> DiskFiles::Read(const Path& file) {
+/// Refused at once by a link (ELOOP), a folder (EISDIR) or a pipe or socket with no reader (ENXIO).
+bool IsInTheWay(int error) {
+    return error == ELOOP || error == EISDIR || error == ENXIO;
+}
+
+std::optional<std::string> ReadFromDisk(const Path& file) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!source.IsOpen() && errno == ENOENT) {
@@ -75,7 +79,7 @@ std::optional<std::string> DiskFiles::Read(const Path& file) {
     if (!S_ISREG(status.st_mode)) {
         FailToRead(file, "not an ordinary file");
     }
-    if (static_cast<std::uintmax_t>(status.st_size) > MAX_READ_BYTES) {
+    if (static_cast<std::uintmax_t>(status.st_size) > Files::MAX_READ_BYTES) {
         FailTooLarge(file);
     }
 
@@ -88,11 +92,43 @@ std::optional<std::string> DiskFiles::Read(const Path& file) {
             FailWithErrno("read", file);
         }
         // It may be growing as it is read.
-        if (bytes.size() > MAX_READ_BYTES) {
+        if (bytes.size() > Files::MAX_READ_BYTES) {
             FailTooLarge(file);
         }
     }
     return bytes;
+}
+
+} // namespace
+
+DiskFiles::~DiskFiles() {
+    StopWriter();
+}
+
+bool DiskFiles::Exists(const Path& path) {
+    if (IsQueued(path)) {
+        return true;
+    }
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    Check(error, "look for", path);
+    return exists;
+}
+
+Found DiskFiles::Look(const Path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return Found::Nothing;
+        }
+        FailWithErrno("look for", path);
+    }
+    return S_ISREG(status.st_mode) ? Found::File : S_ISDIR(status.st_mode) ? Found::Folder : Found::Other;
+}
+
+std::optional<std::string> DiskFiles::Read(const Path& file) {
+    std::optional<std::string> queued = Queued(file);
+    return queued ? queued : ReadFromDisk(file);
 }
 
 std::optional<std::string> DiskFiles::ReadAtMost(const Path& file, std::size_t maxBytes) {
@@ -136,17 +172,24 @@ void DiskFiles::MakeFolder(const Path& folder) {
 }
 
 void DiskFiles::Write(const Path& file, std::string_view bytes) {
-    const Descriptor target(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE));
+    const Descriptor target(open(file.c_str(), NEW_FILE_FLAGS | O_EXCL, NEW_FILE_MODE));
     WriteAll(target, file, bytes);
     if (fdatasync(target.Number) != 0) {
         FailWithErrno("write", file);
     }
 }
 
-std::size_t DiskFiles::Append(const Path& file, std::string_view bytes) {
-    const Descriptor target(open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, NEW_FILE_MODE));
-    WriteAll(target, file, bytes);
-    return static_cast<std::size_t>(std::max<off_t>(lseek(target.Number, 0, SEEK_CUR), 0));
+Appended DiskFiles::Append(const Path& file, std::string_view bytes) {
+    Appended appended;
+    auto target = std::make_unique<Descriptor>(open(file.c_str(), NEW_FILE_FLAGS | O_APPEND, NEW_FILE_MODE));
+    if (!IsOwnOrdinaryFile(*target) && (target->IsOpen() || IsInTheWay(errno))) {
+        target.reset();
+        appended.SetAside = SetAside(file);
+        target = std::make_unique<Descriptor>(open(file.c_str(), NEW_FILE_FLAGS | O_APPEND | O_EXCL, NEW_FILE_MODE));
+    }
+    WriteAll(*target, file, bytes);
+    appended.Size = static_cast<std::size_t>(std::max<off_t>(lseek(target->Number, 0, SEEK_CUR), 0));
+    return appended;
 }
 
 void DiskFiles::Rename(const Path& from, const Path& to) {
@@ -156,12 +199,17 @@ void DiskFiles::Rename(const Path& from, const Path& to) {
 }
 
 void DiskFiles::Link(const Path& from, const Path& to) {
-    Remove(to);
     std::error_code error;
+    // A link to a link would be a second name for the link: the caller gives an ordinary file.
     std::filesystem::create_hard_link(from, to, error);
-    if (error) {
+    if (error && error != std::errc::file_exists) {
         // Some file systems have no links.
-        std::filesystem::copy_file(from, to, error);
+        const std::optional<std::string> bytes = ReadFromDisk(from);
+        if (!bytes) {
+            Fail("copy", from, "there is no such file");
+        }
+        Write(to, *bytes);
+        return;
     }
     Check(error, "copy", from);
 }
@@ -170,6 +218,19 @@ void DiskFiles::Remove(const Path& file) {
     std::error_code error;
     std::filesystem::remove(file, error);
     Check(error, "remove", file);
+}
+
+std::vector<Path> DiskFiles::List(const Path& folder) {
+    std::vector<Path> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.push_back(entry->path());
+    }
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+        Fail("list", folder, error.message());
+    }
+    return names;
 }
 
 } // namespace Platform

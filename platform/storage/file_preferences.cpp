@@ -5,7 +5,6 @@
 namespace Platform {
 namespace {
 
-constexpr std::string_view DRAFT_NAME = "preferences.new";
 constexpr std::string_view TAG = "<Preferences>";
 
 } // namespace
@@ -43,10 +42,12 @@ bool FilePreferences::Load(const Path& file) {
     return false;
 }
 
+// Rare, and done before anything else is handed to the writer, so that no damaged file becomes the last good copy.
 void FilePreferences::SetDamagedAside() {
     Files& files = Files::Current();
+    files.Finish();
     for (; !m_Damaged.empty(); m_Damaged.pop_back()) {
-        if (const Path& file = m_Damaged.back(); files.Exists(file)) {
+        if (const Path& file = m_Damaged.back(); files.Look(file) != Found::Nothing) {
             Log::Warning("{0} Set aside {1} as {2}", TAG, file.string(), files.SetAside(file).filename().string());
         }
     }
@@ -54,17 +55,17 @@ void FilePreferences::SetDamagedAside() {
 
 // The draft's sync is the only wait for the disk: the last good copy is a second name for bytes that are already there.
 void FilePreferences::Store() {
-    Files& files = Files::Current();
-    const Path file = m_Folder / FILE_NAME;
-    const Path draft = m_Folder / DRAFT_NAME;
-
-    files.MakeFolder(m_Folder);
-    SetDamagedAside();
-    files.Write(draft, PreferenceFormat::Encode(m_Table));
-    if (files.Exists(file)) {
-        files.Link(file, m_Folder / LAST_GOOD_NAME);
+    if (!m_Damaged.empty()) {
+        SetDamagedAside();
     }
-    files.Rename(draft, file);
+    Files::Current().Put({.File = m_Folder / FILE_NAME,
+                          .Make = [table = m_Table] { return PreferenceFormat::Encode(table); },
+                          .LastGood = m_Folder / LAST_GOOD_NAME},
+                         Bind(this, [this](const std::string& error) {
+                             if (!error.empty()) {
+                                 NotStored(error);
+                             }
+                         }));
 }
 
 } // namespace Platform

@@ -42,15 +42,19 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Flush() {
-    if (!m_Unstored) {
+    if (!std::exchange(m_Unstored, false)) {
         return;
     }
     try {
         Store();
-        m_Unstored = false;
     } catch (const std::exception& error) {
-        Log::Error("<Preferences> Not saved: {0}", error.what());
+        NotStored(error.what());
     }
+}
+
+void Preferences::NotStored(std::string_view reason) {
+    Log::Error("<Preferences> Not saved: {0}", reason);
+    m_Unstored = true;
 }
 
 } // namespace Platform

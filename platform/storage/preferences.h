@@ -23,13 +23,14 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes the store before it returns, unless storage already holds just this. A failure is logged, and the next
-    /// flush makes it good.
+    /// Hands the store to storage, unless storage already holds just this. A failure is logged, and the next flush
+    /// makes it good.
     void Flush();
 
 protected:
-    /// Throws when it fails.
+    /// Throws when it fails at once; a failure found later is told to NotStored.
     virtual void Store() {}
+    void NotStored(std::string_view reason);
 
     PreferenceTable m_Table;
     bool m_Unstored = false;

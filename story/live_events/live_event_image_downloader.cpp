@@ -129,11 +129,13 @@ void LiveEventImageDownloader::Store(std::string_view png, const Platform::Path&
         Log::Error("Image download failed. Error: {0}", "The picture is too large to be read back");
         return;
     }
-    try {
-        Platform::Files::Current().Replace(path, png);
-    } catch (const Platform::FileError& error) {
-        Log::Error("Image download failed. Error: {0}", error.what());
-        return;
-    }
-    Log::Info("Image downloaded and saved at: {0}", path.string());
+    // The folder is named after the event: one that is a link would take the pictures anywhere.
+    Platform::Files::Current().Put({.File = path, .Bytes = std::string(png), .OwnFolder = true},
+                                   [path](const std::string& error) {
+                                       if (error.empty()) {
+                                           Log::Info("Image downloaded and saved at: {0}", path.string());
+                                       } else {
+                                           Log::Error("Image download failed. Error: {0}", error);
+                                       }
+                                   });
 }

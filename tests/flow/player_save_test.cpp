@@ -279,7 +279,7 @@ TEST(TwoDevices, ASavedGameThatCannotBeReadIsSetAsideBeforeAnythingTakesItsPlace
     }
     std::string damaged = *Platform::DiskFiles().Read(cloudFile);
     damaged[damaged.size() / 2] = '\x01';
-    Platform::DiskFiles().Write(cloudFile, damaged);
+    Platform::DiskFiles().Replace(cloudFile, damaged);
     {
         Device tablet(home.Path, "tablet");
         // The first attempt to set it aside fails, and nothing is written until one succeeds.

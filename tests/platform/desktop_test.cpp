@@ -195,4 +195,53 @@ TEST_F(DesktopTest, TheBrowserIsGivenNothingButWebAddresses) {
     EXPECT_THAT(Browser::Current().Opened, testing::ElementsAre("https://example.org/privacy"));
 }
 
+TEST_F(DesktopTest, TheLogNeverFollowsALinkOutOfTheDataFolder) {
+    const Path victim = Home.Path / "victim";
+    Disk.Replace(victim, "the player's own");
+    std::filesystem::create_directories(Options.DataFolder);
+    std::filesystem::create_symlink(victim, Options.DataFolder / LogFile::FILE_NAME);
+    {
+        Stage stage;
+        Desktop::Install(Options);
+        Log::Warning("A line for the log");
+    }
+    EXPECT_EQ(Disk.Read(victim), "the player's own");
+    const std::string log = Disk.Read(Options.DataFolder / LogFile::FILE_NAME).value_or("");
+    EXPECT_THAT(log, HasSubstr("A line for the log"));
+    EXPECT_THAT(log, HasSubstr("Set aside what stood at the log's name as " +
+                               (Options.DataFolder / "orvane.log.damaged-1").string()));
+    EXPECT_EQ(Disk.Look(Options.DataFolder / "orvane.log.damaged-1"), Found::Other);
+}
+
+TEST_F(DesktopTest, WhatAKilledRunLeftHalfWrittenIsClearedAtStart) {
+    const Path data = Options.DataFolder;
+    const Path cloud = data / "cloud/saved-games";
+    const std::vector<Path> drafts{data / "preferences.new",
+                                   data / "preferences.4242.new",
+                                   data / "preferences.0123456789abcdef.new",
+                                   data / "saves/Level.bytes.77.new",
+                                   data / "Harvest_Moon_Fair/top.png.00ff00ff00ff00ff.new",
+                                   cloud / "Orvane.Cloud.Save.a1b2c3d4e5f60718.new"};
+    const std::vector<Path> kept{data / "keepsake", data / "notes.new", data / "saves/Level.bytes",
+                                 cloud / "Orvane.Cloud.Save", cloud / "Orvane.Cloud.Save.ffffffffffffffff.new"};
+    for (const Path& file : drafts) {
+        Disk.Replace(file, "");
+    }
+    for (const Path& file : kept) {
+        Disk.Replace(file, "kept");
+    }
+    // Only the older draft in the cloud folder is certain to be no other device's.
+    const auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+    std::filesystem::last_write_time(cloud / "Orvane.Cloud.Save.a1b2c3d4e5f60718.new", earlier);
+
+    Stage stage;
+    Desktop::Install(Options);
+    for (const Path& file : drafts) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    }
+    for (const Path& file : kept) {
+        EXPECT_EQ(Disk.Read(file), "kept") << file;
+    }
+}
+
 } // namespace

@@ -244,6 +244,18 @@ TEST_F(LiveEventImagesTest, AHostileEventLeavesNothingOutsideItsFolderAndTheGame
     EXPECT_TRUE(Downloader->BackgroundImageTexture());
 }
 
+TEST_F(LiveEventImagesTest, AnEventsFolderThatIsALinkIsSetAsideAndNotWrittenThrough) {
+    const fs::path elsewhere = Scratch.Path / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_symlink(elsewhere, Data / "Harvest_Moon_Fair");
+    CacheAndWait();
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_THAT(Written(), UnorderedElementsAre("data/Harvest_Moon_Fair/background.png",
+                                                "data/Harvest_Moon_Fair/top.png", "data/Harvest_Moon_Fair/bottom.png"));
+    EXPECT_TRUE(fs::is_symlink(Data / "Harvest_Moon_Fair.damaged-1"));
+    EXPECT_EQ(Logged.Count("is set aside as"), 1);
+}
+
 TEST_F(LiveEventImagesTest, AFailedWriteKeepsTheOlderPictureWhole) {
     const std::string older = Png({2, 2});
     Platform::Files::Current().Replace(Downloader->BackgroundImageLocalPath(), older);

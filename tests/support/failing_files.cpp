@@ -1,7 +1,14 @@
 #include "tests/support/failing_files.h"
 
+// `Fails` is asked outside the lock, so that a test can hold the writer in one step while the frame goes on.
 void FailingFiles::Begin(Kind what, const Path& subject) {
-    if (Fails({++Operations, what, subject})) {
+    Operation operation{0, what, subject};
+    {
+        const std::scoped_lock counting(m_Counting);
+        operation.Number = ++Operations;
+    }
+    if (Fails(operation)) {
+        const std::scoped_lock counting(m_Counting);
         ++Failures;
         throw Platform::FileError("The disk failed at " + subject.string());
     }
@@ -20,6 +27,11 @@ void FailingFiles::Write(const Path& file, std::string_view bytes) {
 bool FailingFiles::Exists(const Path& path) {
     Begin(Kind::Exists, path);
     return DiskFiles::Exists(path);
+}
+
+Platform::Found FailingFiles::Look(const Path& path) {
+    Begin(Kind::Exists, path);
+    return DiskFiles::Look(path);
 }
 
 std::optional<std::string> FailingFiles::Read(const Path& file) {

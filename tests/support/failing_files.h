@@ -2,7 +2,11 @@
 
 #include "platform/storage/files.h"
 
+#include <mutex>
+
 /// The real disk, except for the operations that `Fails` picks. A write that fails leaves half of its bytes behind.
+/// With the writer started, its steps are counted too, and `Fails` is asked on its thread: set it while the writer is
+/// idle.
 ///
 ///     Platform::Files::Install<FailingFiles>().Fails = [](const auto& operation) { return operation.Number == 3; };
 class FailingFiles : public Platform::DiskFiles {
@@ -20,7 +24,13 @@ public:
     int Operations = 0;
     int Failures = 0;
 
+    FailingFiles() = default;
+    ~FailingFiles() override { StopWriter(); }
+    FailingFiles(const FailingFiles&) = delete;
+    FailingFiles& operator=(const FailingFiles&) = delete;
+
     bool Exists(const Path& path) override;
+    Platform::Found Look(const Path& path) override;
     std::optional<std::string> Read(const Path& file) override;
     void MakeFolder(const Path& folder) override;
     void Write(const Path& file, std::string_view bytes) override;
@@ -30,4 +40,6 @@ public:
 
 private:
     void Begin(Kind what, const Path& subject);
+
+    std::mutex m_Counting;
 };

@@ -87,8 +87,37 @@ TEST_F(SaveFrameworkTest, StoredObjectsComeBackAndMissingOnesAreReported) {
     EXPECT_EQ(SaveSystem::Load<int>("level.current"), 7);
     EXPECT_EQ(SaveSystem::Load<Lantern>("/lantern", "/things").Name, "tin");
 
-    Disk.Write(Folder.Path / "things/lantern.bytes", "{");
+    Disk.Replace(Folder.Path / "things/lantern.bytes", "{");
     EXPECT_THROW(SaveSystem::Load<Lantern>("/lantern", "/things"), JsonError);
+}
+
+TEST_F(SaveFrameworkTest, AFolderOfTheGamesThatIsALinkIsSetAsideAndNotWrittenThrough) {
+    const TempFolder elsewhere;
+    const std::pair<Path, std::function<void()>> cases[] = {
+        {Folder.Path / "things", [] { SaveSystem::Save(Lantern{"tin"}, "/lantern", "/things"); }},
+        {Folder.Path / "cloud/saved-games",
+         [] {
+             FolderGameServices services;
+             services.SignIn();
+             services.OpenSavedGame("Progress", [&](const SavedGame& game, const std::string&) {
+                 services.WriteSavedGame(game, "progress",
+                                         [](const SavedGame&, const std::string& error) { EXPECT_EQ(error, ""); });
+             });
+             services.FinishRequests();
+             services.FinishRequests();
+         }},
+    };
+    for (const auto& [folder, write] : cases) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directories(folder.parent_path());
+        std::filesystem::create_directory_symlink(elsewhere.Path, folder);
+        write();
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path));
+        EXPECT_EQ(Disk.Look(folder), Found::Folder);
+        EXPECT_EQ(Disk.Look(folder.string() + ".damaged-1"), Found::Other);
+        EXPECT_EQ(Logged.Count("is set aside as"), 1);
+        Logged.Clear();
+    }
 }
 
 class CloudSaveServiceTest : public SaveFrameworkTest {
