@@ -73,6 +73,7 @@ void BuildServices(Object& root) {
 
 void StartGame(const GameOptions& options) {
     PersistentData::Preload();
+    PlayerSave::ReadAhead();
     Typeface::ReadInstalledAhead();
     if (!PersistentData::PackagesData()) {
         throw std::runtime_error("the game's content is missing from " + Application::ContentRoot().string());

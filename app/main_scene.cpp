@@ -127,6 +127,8 @@ class BoardOpener final : public Component {
 
 /// Built a part a frame, so that no frame of the load is long; the splash or the consent stays on screen meanwhile.
 void BuildMainScene(Object& root) {
+    // Its game manager starts from the stored progress, which may still be being read.
+    Scenes::OpenWhen(&PlayerSave::IsReadAhead);
     BuildManagers(root.Child("Managers"));
     for (const Scenes::Builder& part : {BuildPopUpsCanvas, BuildScreens, BuildPolaroidsScreen, BuildEventMessageScreen,
                                         TintLiveEventScreens, BuildRatingScreen}) {

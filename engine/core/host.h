@@ -26,6 +26,10 @@ struct HostOptions {
     std::uint64_t Seed = 0;
     /// The date at which a simulated run begins; without one the wall clock is the system's.
     std::optional<WallTime> SimulatedStart;
+    /// Whether frames come as real time passes, as in a window. Where they follow one another with no time between,
+    /// as in a test, a frame waits for the work beside it that it takes in (Background::IsReady), so that a run with
+    /// a given seed is the same frame for frame.
+    bool Paced = true;
 };
 
 class Host {

@@ -28,6 +28,8 @@ struct Request {
     /// The parts still to build, the next first.
     std::deque<Part> Parts;
     int Built = 0;
+    /// What must hold before it opens.
+    std::vector<std::function<bool()>> Awaited;
 };
 
 struct State {
@@ -120,9 +122,15 @@ bool CarryOut(Request& request) {
         ++request.Built;
         opens = false;
     }
-    const auto total = static_cast<float>(request.Built + std::ssize(request.Parts));
-    const float built = request.Parts.empty() ? 1 : static_cast<float>(request.Built) / total;
+    if (request.Parts.empty()) {
+        std::erase_if(request.Awaited, [](const std::function<bool()>& ready) { return ready(); });
+    }
+    // What it waits for counts as one part more.
+    const bool waits = !request.Awaited.empty();
+    const auto total = static_cast<float>(request.Built + std::ssize(request.Parts) + (waits ? 1 : 0));
+    const float built = request.Parts.empty() && !waits ? 1 : static_cast<float>(request.Built) / total;
     operation.Progress = std::max(operation.Progress, SceneOperation::READY * built);
+    opens = opens && !waits;
     if (opens) {
         Open(request);
     }
@@ -223,6 +231,12 @@ void BuildLater(Object& parent, Builder part) {
     }
     auto& parts = state.Building->Parts;
     parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(state.NextPart++), {Ref(&parent), std::move(part)});
+}
+
+void OpenWhen(std::function<bool()> ready) {
+    if (Request* building = s_State->Building) {
+        building->Awaited.push_back(std::move(ready));
+    }
 }
 
 bool StepOperations() {

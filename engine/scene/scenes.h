@@ -3,8 +3,8 @@
 // are carried out at the start of the next frame, in the order they were asked for.
 //
 // A large scene is built over several frames: its builder puts parts off with BuildLater, and each part is built in a
-// frame of its own. The scene opens, and the scenes that it replaces go, once every part is built, so the screen
-// shows the scene before it until then.
+// frame of its own. The scene opens, and the scenes that it replaces go, once every part is built and whatever it
+// waits for (OpenWhen) is there, so the screen shows the scene before it until then.
 
 #include "engine/core/event.h"
 #include "engine/scene/object.h"
@@ -62,6 +62,10 @@ std::vector<Object*> Roots();
 /// opens. The parts that one part asks for are built next, in the order asked, before those that were waiting
 /// already; so a part's objects come after whatever its parent holds by then. Anywhere else, it builds at once.
 void BuildLater(Object& parent, Builder part);
+/// In a scene's builder or one of its parts: the scene opens no sooner than `ready` holds, which is tested once a
+/// frame once the rest is built, for work that the scene needs and that is done beside the frame. Anywhere else, it
+/// does nothing.
+void OpenWhen(std::function<bool()> ready);
 
 /// Raised with the scene's name once its objects are awake and enabled.
 inline Event<const std::string&> OnLoaded;

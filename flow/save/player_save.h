@@ -16,6 +16,9 @@ public:
     /// The main scene holds it. Code that can run before that scene, or after it, asks Existing instead.
     static PlayerSave* Instance();
     static PlayerSave* Existing() { return static_cast<PlayerSave*>(BasePlayerSave::Existing()); }
+    using BasePlayerSave::ReadAhead;
+    /// Starts reading the stored progress while the game starts.
+    static void ReadAhead() { ReadAhead(PlayerPrefsService(CLOUD_KEY)); }
 
     Save::LevelPackagesSave& LevelPackagesSave() { return CloudSaveData.LevelPackagesSave; }
     CollectiblesSaveData& CollectiblesSave() { return CloudSaveData.CollectiblesSave; }

@@ -10,6 +10,7 @@
 // routine that waits with it among them, may go meanwhile without holding up the frame. The run's end waits for
 // whatever work is still under way, so that none outlives the program.
 
+#include "engine/core/host.h"
 #include "engine/engine.h"
 
 #include <atomic>
@@ -76,10 +77,21 @@ std::future<std::invoke_result_t<Work&>> Run(Work work) {
     return answer;
 }
 
-/// Holds once the answer, or what the work threw, is there to get.
+/// Whether the answer, or what the work threw, is there to get. Where frames are not paced by real time, it waits for
+/// it, so that the frame that takes it in is the same in every run.
+template <class T>
+bool IsReady(const std::future<T>& answer) {
+    if (!Host::Current().Options.Paced) {
+        answer.wait();
+        return true;
+    }
+    return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Holds once IsReady does.
 template <class T>
 Until Done(const std::future<T>& answer) {
-    return Until([&answer] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return Until([&answer] { return IsReady(answer); });
 }
 
 } // namespace Background

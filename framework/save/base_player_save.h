@@ -2,8 +2,13 @@
 // Holds the two records of a save: T, the progress, which is mirrored to the cloud, and U, this device's settings.
 // It merges the stored texts into them at start, and every text that the cloud delivers later. A record is written
 // when that was asked for: the local one on the next frame, the cloud one at most once a second, and both at once when
-// the game is suspended or ends. The progress can be large, so its text is made from a copy beside the frame and
-// stored in the frame after.
+// the game is suspended or ends.
+//
+// The progress can be large. Its text is made from a copy beside the frame, and stored in the frame after; a long text
+// of it is read beside the frame too: the stored one while the game starts (ReadAhead), and one from the cloud as it
+// comes, to be merged in the first frame that finds it read. A short text is read in the frame, and a frame waits for
+// the text of a record whose last text was short: either takes a millisecond or two. A text from the cloud is told to
+// its store as merged only once it is, and that store writes nothing to the cloud before.
 
 #include "engine/engine.h"
 #include "framework/core/background.h"
@@ -12,6 +17,10 @@
 #include "framework/save/save_service.h"
 #include "framework/save/string_encrypt.h"
 #include "platform/storage/files.h"
+
+#include <deque>
+#include <future>
+#include <memory>
 
 template <std::derived_from<BaseSaveData> T, std::derived_from<BaseSaveData> U>
 class BasePlayerSave : public SceneSingleton<BasePlayerSave<T, U>> {
@@ -35,7 +44,9 @@ public:
         CloudSaveService = std::move(cloudSaveService);
         LocalSaveService = std::move(localSaveService);
         LocalSaveData.Merge(ReadOrKeep<U>(*LocalSaveService, LocalSaveService->GetSave(), LocalSource));
-        OnCloudSaveSync(CloudSaveService->GetSave(), LocalSource);
+        const std::string stored = CloudSaveService->GetSave();
+        m_LastTextSize = stored.size();
+        Fold(stored, TakeReadAhead(stored), LocalSource);
         CloudSaveService->OnSaveSync.Add(this, &BasePlayerSave::OnCloudSaveSync);
         Application::OnQuit.Add(this, &BasePlayerSave::WriteAllDue);
         Application::OnPause.Add(this, [this](bool paused) {
@@ -56,17 +67,27 @@ public:
         return StringEncrypt::Encrypt(Json::Write(*record));
     }
 
+    /// The record in a stored text, or why there is none. It touches nothing else, so it may be made on any thread.
+    template <class W>
+    struct Decoded {
+        std::optional<W> Record;
+        std::string Error;
+    };
+
+    template <class W>
+    static Decoded<W> Decode(std::string_view data) {
+        const std::string json = StringEncrypt::Decrypt(data);
+        try {
+            return {json.empty() ? W() : Json::Read<W>(json), {}};
+        } catch (const JsonError& error) {
+            return {std::nullopt, error.what()};
+        }
+    }
+
     /// The record in a stored text. One that cannot be read is logged, by its size and digest, and gives none.
     template <class W>
     static std::optional<W> TryDecryptedObject(std::string_view data) {
-        const std::string json = StringEncrypt::Decrypt(data);
-        try {
-            return json.empty() ? W() : Json::Read<W>(json);
-        } catch (const JsonError& error) {
-            Log::Error("Invalid encrypted player save: {0} bytes, digest {1}: {2}", data.size(), Platform::Digest(data),
-                       error.what());
-            return std::nullopt;
-        }
+        return Reported(data, Decode<W>(data));
     }
 
     /// The same, with a new record for one that cannot be read.
@@ -74,6 +95,19 @@ public:
     static W GetDecryptedObject(std::string_view data) {
         return TryDecryptedObject<W>(data).value_or(W());
     }
+
+    /// Starts reading the progress's stored text beside the frame, if it is long, for Initialize to take. From the
+    /// main thread, before the scene that initializes the save.
+    static void ReadAhead(const ISaveService& store) {
+        std::string text = store.GetSave();
+        s_ReadAhead->reset();
+        if (text.size() > SHORT_SAVE_TEXT) {
+            *s_ReadAhead = Reading(std::move(text), SaveSource::LOCAL);
+        }
+    }
+
+    /// Whether Initialize would find what ReadAhead began already read, if it began anything.
+    static bool IsReadAhead() { return !s_ReadAhead->has_value() || Background::IsReady((*s_ReadAhead)->Record); }
 
     T CloudSaveData;
     U LocalSaveData;
@@ -92,6 +126,35 @@ protected:
 private:
     /// At the end there is no next frame for a write that an OnChange handler asks for, so there is a second round.
     static constexpr int LAST_ROUNDS = 2;
+    /// A text of the progress and, being decoded beside the frame or already there, its record.
+    struct Reading {
+        Reading(std::string text, std::string_view source)
+            : Text(std::make_shared<const std::string>(std::move(text))),
+              Source(source),
+              Record(Background::Run([text = Text] { return Decode<T>(*text); })) {}
+
+        std::shared_ptr<const std::string> Text;
+        std::string Source;
+        std::future<Decoded<T>> Record;
+    };
+
+    template <class W>
+    static std::optional<W> Reported(std::string_view data, Decoded<W> decoded) {
+        if (!decoded.Record) {
+            Log::Error("Invalid encrypted player save: {0} bytes, digest {1}: {2}", data.size(), Platform::Digest(data),
+                       decoded.Error);
+        }
+        return std::move(decoded.Record);
+    }
+
+    /// What ReadAhead read of this text, waiting for it if need be; otherwise the text read now.
+    static Decoded<T> TakeReadAhead(const std::string& text) {
+        std::optional<Reading> ahead = std::exchange(*s_ReadAhead, std::nullopt);
+        if (ahead && *ahead->Text == text) {
+            return ahead->Record.get();
+        }
+        return Decode<T>(text);
+    }
 
     void Update() override {
         // Initialized outlives the object, so a later one is told by its lack of stores.
@@ -99,7 +162,15 @@ private:
             Log::Warning("[KV.SaveService] PlayerSave not initialized.");
             return;
         }
-        StoreCloudText();
+        if (m_CloudText.valid() && (m_LastTextSize <= SHORT_SAVE_TEXT || Background::IsReady(m_CloudText))) {
+            StoreCloudText();
+        }
+        // A merge waits for the text being made, which would hold the frame.
+        while (!m_Arriving.empty() && !m_CloudText.valid() && Background::IsReady(m_Arriving.front().Record)) {
+            Reading arrived = std::move(m_Arriving.front());
+            m_Arriving.pop_front();
+            TakeIn(*arrived.Text, arrived.Record.get(), arrived.Source);
+        }
         if (IsLocalSaveScheduled) {
             DoSyncLocal();
         }
@@ -134,17 +205,41 @@ private:
         return std::move(*record);
     }
 
+    /// Texts from the cloud are merged in the order they came, so one that is long holds back those after it.
     void OnCloudSaveSync(const std::string& data, std::string_view source) {
-        // A text made before the merge is stored before it, so that the store never takes it for one made after.
-        StoreCloudText();
-        const bool changed = CloudSaveData.Merge(ReadOrKeep<T>(*CloudSaveService, data, source));
+        if (data.size() <= SHORT_SAVE_TEXT && m_Arriving.empty()) {
+            TakeIn(data, Decode<T>(data), source);
+        } else {
+            m_Arriving.emplace_back(data, source);
+        }
+    }
+
+    void TakeIn(const std::string& data, Decoded<T> decoded, std::string_view source) {
+        const bool read = decoded.Record.has_value();
+        const bool changed = Fold(data, std::move(decoded), source);
+        if (read) {
+            CloudSaveService->Merged(data);
+        }
         if (source == CloudSource) {
             if (changed) {
                 OnNewerSave.Raise();
             }
             OnCloudDataSync.Raise();
         }
+    }
+
+    /// Merges a text's record into the progress, or leaves a text that cannot be read to the store to keep, and asks
+    /// for the progress to be stored. Whether it brought anything that the progress lacked.
+    bool Fold(const std::string& data, Decoded<T> decoded, std::string_view source) {
+        // A text made before the merge is stored before it, so that the store never takes it for one made after.
+        StoreCloudText();
+        std::optional<T> record = Reported(data, std::move(decoded));
         SyncCloud();
+        if (!record) {
+            CloudSaveService->KeepUnreadable(data, source);
+            return false;
+        }
+        return CloudSaveData.Merge(*record);
     }
 
     void DoSyncLocal() {
@@ -154,17 +249,25 @@ private:
     }
 
     void DoCloudSync() {
+        // One text at a time, so that they are stored in the order they were made.
+        if (m_CloudText.valid()) {
+            return;
+        }
         IsCloudSaveScheduled = false;
         CloudSaveTime = Clock::RealTime();
         m_CloudText = Background::Run([record = CloudSaveData] { return GetEncryptedString(&record); });
     }
 
-    /// Waits only when the text has taken longer than the frame between.
+    /// Stores the text being made, waiting for it if need be. Each frame waits for it when the record's last text was
+    /// short, as this one very likely is; otherwise it is stored in the first frame that finds it made.
     void StoreCloudText() {
-        if (m_CloudText.valid()) {
-            CloudSaveService->SetSave(m_CloudText.get());
-            DispatchOnChange();
+        if (!m_CloudText.valid()) {
+            return;
         }
+        std::string text = m_CloudText.get();
+        m_LastTextSize = text.size();
+        CloudSaveService->SetSave(text);
+        DispatchOnChange();
     }
 
     static void DispatchOnChange() {
@@ -179,4 +282,9 @@ private:
     bool IsLocalSaveScheduled = false;
     /// The cloud record's text, being made.
     std::future<std::string> m_CloudText;
+    std::size_t m_LastTextSize = 0;
+    /// Texts from the cloud, in the order they came, being read.
+    std::deque<Reading> m_Arriving;
+
+    static inline PerRun<std::optional<Reading>> s_ReadAhead;
 };

@@ -1,5 +1,6 @@
 #include "framework/save/cloud_save_service.h"
 
+#include "framework/core/background.h"
 #include "framework/prefs/ph_player_prefs.h"
 #include "platform/storage/files.h"
 
@@ -16,9 +17,9 @@ std::string Fingerprint(std::string_view data) {
     return Platform::Digest(data);
 }
 
-/// What the log tells of a text, which is the player's and may be anyone's.
-std::string Describe(std::string_view data) {
-    return fmt::format("{0} bytes, digest {1}", data.size(), Platform::Digest(data));
+/// What the log tells of a text, which is the player's and may be anyone's: its size and fingerprint.
+std::string Describe(std::string_view data, std::string_view fingerprint) {
+    return fmt::format("{0} bytes, digest {1}", data.size(), fingerprint);
 }
 
 } // namespace
@@ -43,6 +44,7 @@ void CloudSaveService::SetSave(const std::string& data) {
         SetExchanged(*std::exchange(m_Unstored, std::nullopt));
         m_HoldsNothing = false;
     }
+    // Until then, what it holds could take the place of progress in the cloud that it has not seen.
     if (!IsCloudDataLoaded) {
         return;
     }
@@ -55,6 +57,7 @@ void CloudSaveService::SetSave(const std::string& data) {
 }
 
 void CloudSaveService::Flush() {
+    FinishFingerprint();
     if (IsSaving) {
         GameServices::Current().FinishRequests();
     }
@@ -100,25 +103,34 @@ void CloudSaveService::OnRead(const Platform::SavedGame& game, const std::option
         RetryLater(&CloudSaveService::OpenSavedGame);
         return;
     }
-    IsCloudDataLoaded = true;
     m_Retry.Stop();
-    Report(fmt::format("Reading data {0}", Describe(*bytes)));
+    WithFingerprint(*bytes, &CloudSaveService::TakeRead);
+}
+
+void CloudSaveService::TakeRead(const std::string& bytes, const std::string& fingerprint) {
+    Report(fmt::format("Reading data {0}", Describe(bytes, fingerprint)));
     if (SaveData == bytes) {
         return;
     }
     SaveData = bytes;
-    if (IsExchanged(*bytes)) {
+    m_ReadFingerprint = fingerprint;
+    if (IsExchanged(fingerprint)) {
         Report("The saved game holds nothing that this device lacks");
+        IsCloudDataLoaded = true;
         // What the device has gained since, offline perhaps, goes up at once.
-        if (const std::string own = GetSave(); own != *bytes) {
+        if (const std::string own = GetSave(); own != bytes) {
             SetSave(own);
         }
         return;
     }
-    Report(fmt::format("Reading new data {0}", Describe(*bytes)));
-    OnSaveSync.Raise(*bytes, SaveSource::CLOUD);
+    Report(fmt::format("Reading new data {0}", Describe(bytes, fingerprint)));
+    OnSaveSync.Raise(bytes, SaveSource::CLOUD);
+}
+
+void CloudSaveService::Merged(const std::string& data) {
     // Only a text stored after the merge holds what was read.
-    m_Unstored = bytes;
+    m_Unstored = data == SaveData ? m_ReadFingerprint : Fingerprint(data);
+    IsCloudDataLoaded = true;
 }
 
 void CloudSaveService::Write() {
@@ -126,28 +138,33 @@ void CloudSaveService::Write() {
         m_WriteWaits = true;
         return;
     }
-    const std::string data = GetSave();
-    GameServices::Current().WriteSavedGame(
-        SavedGame, data,
-        Bind(this, [this, data](const auto& game, const std::string& error) { OnWritten(game, data, error); }));
-    Report("Saving data " + Describe(data));
+    WithFingerprint(GetSave(), &CloudSaveService::WriteText);
 }
 
-void CloudSaveService::OnWritten(const Platform::SavedGame& game, const std::string& data, const std::string& error) {
+void CloudSaveService::WriteText(const std::string& data, const std::string& fingerprint) {
+    GameServices::Current().WriteSavedGame(SavedGame, data,
+                                           Bind(this, [this, fingerprint](const auto& game, const std::string& error) {
+                                               OnWritten(game, fingerprint, error);
+                                           }));
+    Report("Saving data " + Describe(data, fingerprint));
+}
+
+void CloudSaveService::OnWritten(const Platform::SavedGame& game, const std::string& fingerprint,
+                                 const std::string& error) {
     if (!error.empty()) {
         Report(game.Name + " not saved! Error: " + error);
         return;
     }
-    SetExchanged(data);
+    SetExchanged(fingerprint);
     Report(game.Name + " Saved!");
 }
 
-bool CloudSaveService::IsExchanged(const std::string& data) const {
-    return !m_HoldsNothing && PhPlayerPrefs::GetString(ExchangedKey) == Fingerprint(data);
+bool CloudSaveService::IsExchanged(const std::string& fingerprint) const {
+    return !m_HoldsNothing && PhPlayerPrefs::GetString(ExchangedKey) == fingerprint;
 }
 
-void CloudSaveService::SetExchanged(const std::string& data) {
-    PhPlayerPrefs::SetString(ExchangedKey, Fingerprint(data));
+void CloudSaveService::SetExchanged(const std::string& fingerprint) {
+    PhPlayerPrefs::SetString(ExchangedKey, fingerprint);
 }
 
 void CloudSaveService::KeepUnreadable(const std::string& data, std::string_view source) {
@@ -156,8 +173,9 @@ void CloudSaveService::KeepUnreadable(const std::string& data, std::string_view 
         m_HoldsNothing = true;
         return;
     }
-    // Whatever is stored next holds none of it.
+    // Whatever is stored next holds none of it, and is written once the saved game is out of the way.
     m_Unstored.reset();
+    IsCloudDataLoaded = true;
     m_SetAsideDue = true;
     SetAsideSavedGame();
 }
@@ -177,6 +195,33 @@ void CloudSaveService::OnSetAside(const Platform::SavedGame& game, const std::st
     if (std::exchange(m_WriteWaits, false)) {
         OpenSavedGame();
     }
+}
+
+void CloudSaveService::WithFingerprint(std::string text, Continuation then) {
+    m_Fingerprinting.reset();
+    m_Fingerprinted.Stop();
+    if (text.size() <= SHORT_SAVE_TEXT) {
+        (this->*then)(text, Fingerprint(text));
+        return;
+    }
+    auto shared = std::make_shared<const std::string>(std::move(text));
+    m_Fingerprinting = Fingerprinting{shared, Background::Run([shared] { return Fingerprint(*shared); }), then};
+    m_Fingerprinted = Routines::Start(AfterFingerprint(), *this);
+}
+
+Routine CloudSaveService::AfterFingerprint() {
+    co_await Background::Done(m_Fingerprinting->Fingerprint);
+    FinishFingerprint();
+}
+
+void CloudSaveService::FinishFingerprint() {
+    if (!m_Fingerprinting) {
+        return;
+    }
+    Fingerprinting made = std::move(*m_Fingerprinting);
+    m_Fingerprinting.reset();
+    m_Fingerprinted.Stop();
+    (this->*made.Then)(*made.Text, made.Fingerprint.get());
 }
 
 void CloudSaveService::RetryLater(void (CloudSaveService::*step)()) {

@@ -11,6 +11,10 @@ inline constexpr std::string_view CLOUD = "cloud";
 
 } // namespace SaveSource
 
+/// The longest text of a save that is read, made or fingerprinted in the frame, which takes a millisecond or two for
+/// it. A longer one is done beside the frame, and taken in by a later frame.
+inline constexpr std::size_t SHORT_SAVE_TEXT = 64 << 10;
+
 class ISaveService : public Tracked {
 public:
     /// Empty when nothing is stored.
@@ -21,6 +25,9 @@ public:
     /// A text that it gave, from GetSave or through OnSaveSync, cannot be read: it is kept elsewhere before anything is
     /// stored in its place. By itself it keeps nothing.
     virtual void KeepUnreadable(const std::string& /*data*/, std::string_view /*source*/) {}
+    /// A text that it gave through OnSaveSync is in the record now, which the next text stored holds. It may be told
+    /// some frames after it gave the text, and is told nothing of one that cannot be read.
+    virtual void Merged(const std::string& /*data*/) {}
 
     /// A text arrived from elsewhere: the text, and its SaveSource.
     Event<const std::string&, std::string_view> OnSaveSync;

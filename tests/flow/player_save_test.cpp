@@ -10,6 +10,7 @@ using Orvane::Save::CloudSaveData;
 using Platform::Path;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -25,10 +26,34 @@ void Complete(CloudSaveData& data, int level) {
     data.LevelPackagesSave.GetPack("0").GetLevel(level).IsCompleted = true;
 }
 
+void AddDevices(CloudSaveData& data, std::string_view name) {
+    for (int device = 0; device < 5000; ++device) {
+        data.DeviceInfoSaveData.DevicesUsed.push_back(fmt::format("{0}-{1}", name, device));
+    }
+}
+
 std::string SaveWithLevel(int level) {
     CloudSaveData data;
     Complete(data, level);
     return PlayerSave::GetEncryptedString(&data);
+}
+
+/// Of so many devices that it is read beside the frame.
+std::string LongSaveWithLevel(int level) {
+    CloudSaveData data;
+    Complete(data, level);
+    AddDevices(data, "device");
+    std::string text = PlayerSave::GetEncryptedString(&data);
+    EXPECT_GT(text.size(), SHORT_SAVE_TEXT);
+    return text;
+}
+
+std::vector<int> Won(CloudSaveData& data) {
+    std::vector<int> levels;
+    for (const auto& level : data.LevelPackagesSave.GetPack("0").Levels) {
+        levels.push_back(level.LevelID);
+    }
+    return levels;
 }
 
 class CountingStore : public ISaveService {
@@ -39,10 +64,12 @@ public:
         ++Writes;
     }
     void KeepUnreadable(const std::string& data, std::string_view /*source*/) override { Kept.push_back(data); }
+    void Merged(const std::string& data) override { MergedTexts.push_back(data); }
 
     std::string Text;
     int Writes = 0;
     std::vector<std::string> Kept;
+    std::vector<std::string> MergedTexts;
 };
 
 class PlayerSaveTest : public StageTest {
@@ -104,6 +131,32 @@ TEST_F(PlayerSaveTest, OnlyProgressFromTheCloudIsAnnouncedAsNewer) {
     EXPECT_THAT(heard, ElementsAre("sync", "newer", "sync"));
 }
 
+// Texts are merged in the order they came, so a short one waits behind a long one that is still being read.
+TEST_F(PlayerSaveTest, ALongTextFromTheCloudIsMergedInALaterFrameAndOnlyThenToldAsMerged) {
+    Initialize(SaveWithLevel(1));
+    const std::string texts[] = {LongSaveWithLevel(2), SaveWithLevel(3)};
+    for (const std::string& text : texts) {
+        Cloud->OnSaveSync.Raise(text, "cloud");
+    }
+    EXPECT_THAT(Won(Save.CloudSaveData), ElementsAre(1));
+    EXPECT_THAT(Cloud->MergedTexts, IsEmpty());
+    Step();
+    EXPECT_THAT(Won(Save.CloudSaveData), ElementsAre(1, 2, 3));
+    EXPECT_THAT(Cloud->MergedTexts, ElementsAreArray(texts));
+    ASSERT_TRUE(WaitUntil([&] { return Cloud->Writes == 2; }));
+    CloudSaveData stored = PlayerSave::GetDecryptedObject<CloudSaveData>(Cloud->Text);
+    EXPECT_THAT(Won(stored), ElementsAre(1, 2, 3));
+    EXPECT_EQ(stored.DeviceInfoSaveData.DevicesUsed.size(), 5000u);
+}
+
+TEST_F(PlayerSaveTest, WhatWasReadAheadIsTakenOnlyForTheTextStillStored) {
+    CountingStore before;
+    before.Text = LongSaveWithLevel(1);
+    PlayerSave::ReadAhead(before);
+    Initialize(LongSaveWithLevel(2));
+    EXPECT_THAT(Won(Save.CloudSaveData), ElementsAre(2));
+}
+
 TEST_F(PlayerSaveTest, UnreadableTextsAreReportedAndCostNoProgress) {
     Initialize(SaveWithLevel(1));
     const std::string before = Json::Write(Save.CloudSaveData);
@@ -118,6 +171,7 @@ TEST_F(PlayerSaveTest, UnreadableTextsAreReportedAndCostNoProgress) {
         Logged.Clear();
         Cloud->Kept.clear();
         Cloud->OnSaveSync.Raise(text, "cloud");
+        Step();
         // Told by its size and digest: the text is the player's, and may be anyone's.
         const std::string told =
             fmt::format("Invalid encrypted player save: {0} bytes, digest {1}: ", text.size(), Platform::Digest(text));
@@ -144,13 +198,7 @@ public:
         Save.SaveToCloud();
     }
 
-    std::vector<int> Won() {
-        std::vector<int> levels;
-        for (const auto& level : Save.LevelPackagesSave().GetPack("0").Levels) {
-            levels.push_back(level.LevelID);
-        }
-        return levels;
-    }
+    std::vector<int> Won() { return ::Won(Save.CloudSaveData); }
 
     PlayerSave& Save;
 };
@@ -335,27 +383,58 @@ TEST(TwoDevices, WhatIsDueIsWrittenHoweverTheGameIsLeft) {
     }
 }
 
-TEST(TwoDevices, ProgressReadFromTheCloudIsReadAgainUntilTheDeviceHasStoredIt) {
-    const TempFolder home;
-    const TempFolder killed;
-    {
-        Device tablet(home.Path, "tablet");
-        tablet.Win(1);
-        tablet.Wait(2);
-    }
-    // The game is killed just after the merge, before the next frame writes what it merged.
-    int kills = 0;
-    Subscription kill = PlayerSave::OnCloudDataSync.Add([&] {
-        CopyFiles(home.Path, killed.Path);
-        ++kills;
-    });
-    {
+// Each device's save is long or short, and a long one is read and made beside the frame.
+TEST(TwoDevices, LongSavesEndWithTheUnionAsShortOnesDo) {
+    for (const bool phoneLong : {false, true}) {
+        const TempFolder home;
+        {
+            Device phone(home.Path, "phone", false);
+            if (phoneLong) {
+                AddDevices(phone.Save.CloudSaveData, "phone");
+            }
+            phone.Win(1);
+        }
+        {
+            Device tablet(home.Path, "tablet", false);
+            AddDevices(tablet.Save.CloudSaveData, "tablet");
+            tablet.Win(2);
+        }
+        EXPECT_THAT(WonAfterSyncing(home.Path, "phone"), ElementsAre(1));
+        EXPECT_THAT(WonAfterSyncing(home.Path, "tablet"), ElementsAre(1, 2));
         Device phone(home.Path, "phone");
-        ASSERT_TRUE(phone.WaitUntil([&] { return kills > 0; }));
-        kill.Cancel();
         phone.Wait(2);
+        EXPECT_THAT(phone.Won(), ElementsAre(1, 2));
+        EXPECT_EQ(phone.Save.CloudSaveData.DeviceInfoSaveData.DevicesUsed.size(), phoneLong ? 10'000u : 5000u);
     }
-    EXPECT_THAT(WonAfterSyncing(killed.Path, "phone"), ElementsAre(1));
+}
+
+TEST(TwoDevices, ProgressReadFromTheCloudIsReadAgainUntilTheDeviceHasStoredIt) {
+    for (const bool tabletLong : {false, true}) {
+        SCOPED_TRACE(tabletLong ? "long" : "short");
+        const TempFolder home;
+        const TempFolder killed;
+        {
+            Device tablet(home.Path, "tablet");
+            if (tabletLong) {
+                AddDevices(tablet.Save.CloudSaveData, "tablet");
+            }
+            tablet.Win(1);
+            tablet.Wait(2);
+        }
+        // The game is killed just after the merge, before the next frame writes what it merged.
+        int kills = 0;
+        Subscription kill = PlayerSave::OnCloudDataSync.Add([&] {
+            CopyFiles(home.Path, killed.Path);
+            ++kills;
+        });
+        {
+            Device phone(home.Path, "phone");
+            ASSERT_TRUE(phone.WaitUntil([&] { return kills > 0; }));
+            kill.Cancel();
+            phone.Wait(2);
+        }
+        EXPECT_THAT(WonAfterSyncing(killed.Path, "phone"), ElementsAre(1));
+    }
 }
 
 } // namespace

@@ -55,6 +55,7 @@ void Playtest::Start(const Action& prepare) {
     HostOptions host = HostOptionsFor(Options.Game);
     host.Seed = Options.Seed;
     host.SimulatedStart = m_Date;
+    host.Paced = Options.Paced;
     m_Stage.emplace(std::move(host));
     Platform::Desktop::Install(Options.Game.Desktop);
     // What the game gives the player to keep stays in the run's own folder and memory.

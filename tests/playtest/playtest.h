@@ -17,6 +17,9 @@ struct PlaytestOptions {
     std::filesystem::path ShotsFolder;
     std::uint64_t Seed = 1;
     std::optional<int> Count;
+    /// Frames as real time passes, for a benchmark of them; otherwise they take no time, and wait for the work
+    /// beside them.
+    bool Paced = false;
 };
 
 class Playtest {

@@ -77,7 +77,8 @@ HostOptions Stage::DefaultOptions() {
             .Version = "test",
             .ContentRoot = SourceRoot() / "content",
             .Seed = 1,
-            .SimulatedStart = sys_days(2030y / June / 15) + 12h};
+            .SimulatedStart = sys_days(2030y / June / 15) + 12h,
+            .Paced = false};
 }
 
 Stage::Stage(HostOptions options) : Host(std::move(options)), m_Display(MakeDisplay()) {

@@ -197,6 +197,42 @@ TEST_F(LifecycleTest, AScenesPartsAreBuiltAFrameEachAndItOpensWhole) {
     EXPECT_TRUE(Scenes::FindObject("now"));
 }
 
+TEST_F(LifecycleTest, AScenePutsOffOpeningUntilWhatItWaitsForIsThere) {
+    bool ready = false;
+    int tests = 0;
+    Scenes::Register("Old", [this](Object& root) { root.Child("old").Add<Probe>(Seen); });
+    Scenes::Register("New", [&](Object& root) {
+        Scenes::OpenWhen([&] {
+            ++tests;
+            return ready;
+        });
+        Scenes::BuildLater(root, [this](Object& parent) { parent.Child("new").Add<Probe>(Seen); });
+    });
+    Scenes::Load("Old");
+    Step();
+    const auto loading = Scenes::LoadAsync("New");
+    Step(2);
+    EXPECT_EQ(tests, 1) << "tested once the rest is built";
+    Step(3);
+    EXPECT_EQ(tests, 4);
+    EXPECT_LT(loading->Progress, SceneOperation::READY);
+    EXPECT_TRUE(Scenes::IsLoaded("Old"));
+    EXPECT_FALSE(Scenes::IsLoaded("New"));
+
+    ready = true;
+    Step();
+    EXPECT_TRUE(loading->IsDone);
+    EXPECT_FALSE(Scenes::IsLoaded("Old"));
+    Step();
+    EXPECT_EQ(tests, 5) << "and no more once it has held";
+
+    // Outside a scene's building, nothing waits.
+    Scenes::OpenWhen([] { return false; });
+    Scenes::Load("Old");
+    Step();
+    EXPECT_TRUE(Scenes::IsLoaded("Old"));
+}
+
 TEST_F(LifecycleTest, RectanglesFollowTheirParents) {
     Object& parent = Scenes::Active().Child("Parent", Place::Centred({200, 100}, {10, 0}));
     Object& corner = parent.Child("Corner", Place::Pinned(Anchor::TOP_RIGHT, {-5, -5}, {20, 10}));

@@ -163,6 +163,11 @@ TEST_F(CloudSaveServiceTest, ASignInReadsUntilTheFirstWriteAndWritesAfterIt) {
     SignIn();
     EXPECT_THAT(Delivered, ElementsAre("from another device"));
 
+    // What was read is not merged yet, so the device's own text is kept on the device alone.
+    Service.SetSave("the device's own");
+    Step(5);
+    EXPECT_EQ(Disk.Read(CloudFile), "from another device");
+    Service.Merged(Delivered.front());
     Service.SetSave("merged");
     Step(5);
     EXPECT_EQ(Disk.Read(CloudFile), "merged");
