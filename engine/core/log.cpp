@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -24,6 +25,7 @@ Sinks& TheSinks() {
 }
 
 std::atomic<LogLevel> s_Threshold = LogLevel::Info;
+thread_local Log::Holding* t_Holding = nullptr;
 
 } // namespace
 
@@ -41,10 +43,26 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (level < s_Threshold) {
         return;
     }
+    if (t_Holding) {
+        t_Holding->m_Lines.push_back({level, std::string(line)});
+        return;
+    }
     const std::scoped_lock lock(TheSinks().Lock);
     for (const LogSink* sink : TheSinks().All) {
         sink->Receive(level, line);
     }
+}
+
+void Log::Write(const std::vector<Line>& lines) {
+    for (const Line& line : lines) {
+        Write(line.Level, line.Text);
+    }
+}
+
+Log::Holding::Holding() : m_Outer(std::exchange(t_Holding, this)) {}
+
+Log::Holding::~Holding() {
+    t_Holding = m_Outer;
 }
 
 void Log::SetThreshold(LogLevel level) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace Engine {
 
@@ -29,6 +30,35 @@ namespace Log {
 void Write(LogLevel level, std::string_view line);
 /// Lines below this level are dropped, until the run ends.
 void SetThreshold(LogLevel level);
+
+struct Line {
+    LogLevel Level;
+    std::string Text;
+};
+
+/// While it lives, what its thread logs is kept in it rather than written, for the thread that takes the work's
+/// answer to write in its turn, so that the log reads in the same order in every run:
+///
+///     const Log::Holding holding;
+///     merged.Merge(incoming);
+///     return {std::move(merged), holding.Lines()};
+class Holding {
+public:
+    Holding();
+    ~Holding();
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+    std::vector<Line> Lines() const { return m_Lines; }
+
+private:
+    friend void Write(LogLevel level, std::string_view line);
+
+    std::vector<Line> m_Lines;
+    Holding* m_Outer;
+};
+
+void Write(const std::vector<Line>& lines);
 
 inline void Info(std::string_view line) {
     Write(LogLevel::Info, line);

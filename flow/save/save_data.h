@@ -50,6 +50,8 @@ struct CloudSaveData : BaseSaveData {
                   LevelPackagesSave, CollectiblesSave, RateSaveData, NotificationsSaveData, LiveEventSaveData,
                   DeviceInfoSaveData, PowerUpsSaveData, FTUESaveData, InfiniteSaveData)
 
+    bool operator==(const CloudSaveData&) const = default;
+
     /// Only story and infinite progress count as newer.
     bool Merge(const BaseSaveData& data) override;
     static void LogMerge(bool merge, std::string_view log);

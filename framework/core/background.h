@@ -5,8 +5,9 @@
 //     co_await Background::Done(png);
 //     Store(png.get());
 //
-// The work owns everything it reads, and touches nothing of the main thread's: no scene, no log, no service. Dropping
-// the future does not wait for it. It runs to its end and its answer is thrown away, so whoever started it, the
+// The work owns everything it reads, and touches nothing of the main thread's: no scene, no service, and no log but
+// through a Log::Holding, whose lines the frame that takes the answer in writes. Dropping the future does not wait for
+// it. It runs to its end and its answer is thrown away, so whoever started it, the
 // routine that waits with it among them, may go meanwhile without holding up the frame. The run's end waits for
 // whatever work is still under way, so that none outlives the program.
 

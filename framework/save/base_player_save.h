@@ -4,11 +4,13 @@
 // when that was asked for: the local one on the next frame, the cloud one at most once a second, and both at once when
 // the game is suspended or ends.
 //
-// The progress can be large. Its text is made from a copy beside the frame, and stored in the frame after; a long text
-// of it is read beside the frame too: the stored one while the game starts (ReadAhead), and one from the cloud as it
-// comes, to be merged in the first frame that finds it read. A short text is read in the frame, and a frame waits for
-// the text of a record whose last text was short: either takes a millisecond or two. A text from the cloud is told to
-// its store as merged only once it is, and that store writes nothing to the cloud before.
+// The progress can be large. Its text is made from a copy beside the frame, and stored in the frame after. A long text
+// of it is read and merged beside the frame too, into a copy of the progress as it stood: the stored one while the
+// game starts (ReadAhead), and one from the cloud as it comes. The first frame that finds it done takes the copy in
+// place of the progress, or, if the progress has changed meanwhile, merges the record itself. A short text is read in
+// the frame, and a frame waits for the text of a record whose last text was short: either takes a millisecond or two.
+// A text from the cloud is told to its store as merged only once it is, and that store writes nothing to the cloud
+// before.
 
 #include "engine/engine.h"
 #include "framework/core/background.h"
@@ -23,6 +25,7 @@
 #include <memory>
 
 template <std::derived_from<BaseSaveData> T, std::derived_from<BaseSaveData> U>
+    requires std::equality_comparable<T>
 class BasePlayerSave : public SceneSingleton<BasePlayerSave<T, U>> {
 public:
     static constexpr std::string_view LocalSource = SaveSource::LOCAL;
@@ -46,7 +49,11 @@ public:
         LocalSaveData.Merge(ReadOrKeep<U>(*LocalSaveService, LocalSaveService->GetSave(), LocalSource));
         const std::string stored = CloudSaveService->GetSave();
         m_LastTextSize = stored.size();
-        Fold(stored, TakeReadAhead(stored), LocalSource);
+        if (std::optional<Reading> ahead = std::exchange(*s_ReadAhead, std::nullopt); ahead && *ahead->Text == stored) {
+            TakeIn(*ahead);
+        } else {
+            Fold(stored, Decode<T>(stored), LocalSource);
+        }
         CloudSaveService->OnSaveSync.Add(this, &BasePlayerSave::OnCloudSaveSync);
         Application::OnQuit.Add(this, &BasePlayerSave::WriteAllDue);
         Application::OnPause.Add(this, [this](bool paused) {
@@ -102,12 +109,12 @@ public:
         std::string text = store.GetSave();
         s_ReadAhead->reset();
         if (text.size() > SHORT_SAVE_TEXT) {
-            *s_ReadAhead = Reading(std::move(text), SaveSource::LOCAL);
+            *s_ReadAhead = Reading(std::move(text), SaveSource::LOCAL, T());
         }
     }
 
-    /// Whether Initialize would find what ReadAhead began already read, if it began anything.
-    static bool IsReadAhead() { return !s_ReadAhead->has_value() || Background::IsReady((*s_ReadAhead)->Record); }
+    /// Whether Initialize would find what ReadAhead began already done, if it began anything.
+    static bool IsReadAhead() { return !s_ReadAhead->has_value() || Background::IsReady((*s_ReadAhead)->Result); }
 
     T CloudSaveData;
     U LocalSaveData;
@@ -126,16 +133,36 @@ protected:
 private:
     /// At the end there is no next frame for a write that an OnChange handler asks for, so there is a second round.
     static constexpr int LAST_ROUNDS = 2;
-    /// A text of the progress and, being decoded beside the frame or already there, its record.
+    /// What is made of a long text beside the frame: its record, the progress with that merged in, whether that
+    /// brought anything new, and what the merge logged.
+    struct Merging {
+        Decoded<T> Read;
+        std::optional<T> Merged;
+        bool Changed = false;
+        std::vector<Log::Line> Lines;
+    };
+
+    /// A long text of the progress, being read and merged into a copy of the progress as it stood when it came.
     struct Reading {
-        Reading(std::string text, std::string_view source)
+        Reading(std::string text, std::string_view source, T progress)
             : Text(std::make_shared<const std::string>(std::move(text))),
               Source(source),
-              Record(Background::Run([text = Text] { return Decode<T>(*text); })) {}
+              Base(std::make_shared<const T>(std::move(progress))),
+              Result(Background::Run([text = Text, base = Base] {
+                  Merging made{.Read = Decode<T>(*text)};
+                  if (made.Read.Record) {
+                      const Log::Holding holding;
+                      made.Merged = *base;
+                      made.Changed = made.Merged->Merge(*made.Read.Record);
+                      made.Lines = holding.Lines();
+                  }
+                  return made;
+              })) {}
 
         std::shared_ptr<const std::string> Text;
         std::string Source;
-        std::future<Decoded<T>> Record;
+        std::shared_ptr<const T> Base;
+        std::future<Merging> Result;
     };
 
     template <class W>
@@ -145,15 +172,6 @@ private:
                        decoded.Error);
         }
         return std::move(decoded.Record);
-    }
-
-    /// What ReadAhead read of this text, waiting for it if need be; otherwise the text read now.
-    static Decoded<T> TakeReadAhead(const std::string& text) {
-        std::optional<Reading> ahead = std::exchange(*s_ReadAhead, std::nullopt);
-        if (ahead && *ahead->Text == text) {
-            return ahead->Record.get();
-        }
-        return Decode<T>(text);
     }
 
     void Update() override {
@@ -166,10 +184,10 @@ private:
             StoreCloudText();
         }
         // A merge waits for the text being made, which would hold the frame.
-        while (!m_Arriving.empty() && !m_CloudText.valid() && Background::IsReady(m_Arriving.front().Record)) {
+        while (!m_Arriving.empty() && !m_CloudText.valid() && Background::IsReady(m_Arriving.front().Result)) {
             Reading arrived = std::move(m_Arriving.front());
             m_Arriving.pop_front();
-            TakeIn(*arrived.Text, arrived.Record.get(), arrived.Source);
+            TakeIn(arrived);
         }
         if (IsLocalSaveScheduled) {
             DoSyncLocal();
@@ -210,14 +228,38 @@ private:
         if (data.size() <= SHORT_SAVE_TEXT && m_Arriving.empty()) {
             TakeIn(data, Decode<T>(data), source);
         } else {
-            m_Arriving.emplace_back(data, source);
+            m_Arriving.emplace_back(data, source, CloudSaveData);
         }
+    }
+
+    /// Takes in what was made of a long text, waiting for it if need be.
+    void TakeIn(Reading& reading) {
+        Merging made = reading.Result.get();
+        if (!made.Merged || CloudSaveData != *reading.Base) {
+            // The progress changed while the text was read, so the record is merged into it as it is now.
+            TakeIn(*reading.Text, std::move(made.Read), reading.Source);
+            Background::Run([made = std::move(made)] {});
+            return;
+        }
+        // A text made before the merge is stored before it, so that the store never takes it for one made after.
+        StoreCloudText();
+        Log::Write(made.Lines);
+        std::swap(CloudSaveData, *made.Merged);
+        SyncCloud();
+        Told(*reading.Text, reading.Source, true, made.Changed);
+        // The progress as it was, and the record read, are many blocks, which are freed beside the frame too.
+        Background::Run([made = std::move(made)] {});
     }
 
     void TakeIn(const std::string& data, Decoded<T> decoded, std::string_view source) {
         const bool read = decoded.Record.has_value();
-        const bool changed = Fold(data, std::move(decoded), source);
-        if (read) {
+        Told(data, source, read, Fold(data, std::move(decoded), source));
+    }
+
+    /// Tells of a text that is folded in: the store that gave it, if it could be read, and the game, if it came from
+    /// the cloud. The stored text at start is the store's own, and nothing to tell.
+    void Told(const std::string& data, std::string_view source, bool read, bool changed) {
+        if (read && source != LocalSource) {
             CloudSaveService->Merged(data);
         }
         if (source == CloudSource) {

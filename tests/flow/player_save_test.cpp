@@ -131,22 +131,35 @@ TEST_F(PlayerSaveTest, OnlyProgressFromTheCloudIsAnnouncedAsNewer) {
     EXPECT_THAT(heard, ElementsAre("sync", "newer", "sync"));
 }
 
-// Texts are merged in the order they came, so a short one waits behind a long one that is still being read.
+// Texts are merged in the order they came, so a short one waits behind a long one that is still being read. What the
+// merge beside the frame logs is written when it is taken in.
 TEST_F(PlayerSaveTest, ALongTextFromTheCloudIsMergedInALaterFrameAndOnlyThenToldAsMerged) {
     Initialize(SaveWithLevel(1));
+    Logged.Clear();
     const std::string texts[] = {LongSaveWithLevel(2), SaveWithLevel(3)};
     for (const std::string& text : texts) {
         Cloud->OnSaveSync.Raise(text, "cloud");
     }
     EXPECT_THAT(Won(Save.CloudSaveData), ElementsAre(1));
     EXPECT_THAT(Cloud->MergedTexts, IsEmpty());
+    EXPECT_FALSE(Logged.Has("Merge is True at LevelPacks"));
     Step();
+    EXPECT_EQ(Logged.Count("Merge is True at LevelPacks"), 2);
     EXPECT_THAT(Won(Save.CloudSaveData), ElementsAre(1, 2, 3));
     EXPECT_THAT(Cloud->MergedTexts, ElementsAreArray(texts));
     ASSERT_TRUE(WaitUntil([&] { return Cloud->Writes == 2; }));
     CloudSaveData stored = PlayerSave::GetDecryptedObject<CloudSaveData>(Cloud->Text);
     EXPECT_THAT(Won(stored), ElementsAre(1, 2, 3));
     EXPECT_EQ(stored.DeviceInfoSaveData.DevicesUsed.size(), 5000u);
+}
+
+TEST_F(PlayerSaveTest, ProgressMadeWhileALongTextIsReadIsKept) {
+    Initialize(SaveWithLevel(1));
+    Cloud->OnSaveSync.Raise(LongSaveWithLevel(2), "cloud");
+    Complete(Save.CloudSaveData, 5);
+    Step();
+    EXPECT_THAT(Won(Save.CloudSaveData), ElementsAre(1, 2, 5));
+    EXPECT_EQ(Save.CloudSaveData.DeviceInfoSaveData.DevicesUsed.size(), 5000u);
 }
 
 TEST_F(PlayerSaveTest, WhatWasReadAheadIsTakenOnlyForTheTextStillStored) {
