@@ -8,6 +8,7 @@
 #include "platform/storage/file_preferences.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -49,8 +50,17 @@ TextTable SettingsOrDefaults(const Path& folder, bool verbose) {
     }
 }
 
-/// A folder that cannot be written would keep no progress: better to say so before any play.
+/// Room below the data folder for the longest path that the game writes there: a folder, a name and a draft's mark.
+constexpr std::size_t ROOM_BELOW = 256;
+
+/// A folder that cannot be written would keep no progress: better to say so before any play. One whose path leaves the
+/// system no room for the game's own names below it is as good as one that cannot be written.
 void CheckWritable(const Path& folder) {
+    if (const std::size_t most = PATH_MAX - 1 - ROOM_BELOW; folder.native().size() > most) {
+        throw FileError(fmt::format("The data folder {0} cannot be written (its path is {1} bytes long, and may be at "
+                                    "most {2}); name another with --data-dir",
+                                    folder.string(), folder.native().size(), most));
+    }
     std::random_device random;
     const Path probe = folder / fmt::format(".orvane-probe-{0:08x}{1:08x}", random(), random());
     const Descriptor file(open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR));

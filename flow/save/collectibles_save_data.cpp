@@ -11,7 +11,27 @@ bool Advance(int& index, int count) {
     return hasNext;
 }
 
+/// A list as read, and the index into it of the one being paid for, within `most` records.
+template <class T>
+void Bound(std::string_view what, std::vector<T>& list, int& current, int most) {
+    if (std::ssize(list) > most) {
+        Log::Warning("A save holds {0} {1}, of which the first {2} are kept", list.size(), what, most);
+        list.resize(most);
+    }
+    if (const int bounded = std::clamp(current, 0, most - 1); bounded != current) {
+        Log::Warning("A save points at {0} {1} of its {2}; {3} is used", what, current, most, bounded);
+        current = bounded;
+    }
+}
+
 } // namespace
+
+void PolaroidData::Fields(Archive& archive) {
+    archive.Named("CurrentElement, State, ElementsData", CurrentElement, State, ElementsData);
+    if (archive.IsReading()) {
+        Bound("polaroid elements", ElementsData, CurrentElement, MAX_POLAROID_ELEMENTS);
+    }
+}
 
 void PolaroidData::Merge(const PolaroidData& incoming) {
     CurrentElement = std::max(CurrentElement, incoming.CurrentElement);
@@ -20,6 +40,13 @@ void PolaroidData::Merge(const PolaroidData& incoming) {
         PolaroidElementData& element = GetPolaroidElement(i);
         element.CurrentState = std::max(element.CurrentState, incoming.ElementsData[i].CurrentState);
         element.CollectedFireflies = std::max(element.CollectedFireflies, incoming.ElementsData[i].CollectedFireflies);
+    }
+}
+
+void CollectiblesSaveData::Fields(Archive& archive) {
+    archive.Named("CurrentPolaroid, PolaroidsData", CurrentPolaroid, PolaroidsData);
+    if (archive.IsReading()) {
+        Bound("polaroids", PolaroidsData, CurrentPolaroid, MAX_POLAROIDS);
     }
 }
 

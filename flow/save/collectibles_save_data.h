@@ -7,6 +7,11 @@
 
 namespace Orvane::Save {
 
+/// The most polaroids that a save holds, and the most elements of one: far more than the story has. A save read from
+/// outside that holds more, or points past them, is bounded as it is read, so that no stored index grows a list to it.
+inline constexpr int MAX_POLAROIDS = 64;
+inline constexpr int MAX_POLAROID_ELEMENTS = 64;
+
 enum class PolaroidState { Locked = 0, Unlocked = 1, Completed = 2 };
 enum class PolaroidElementState { Hidden = 0, Locked = 1, Unlcoked = 2, Revealed = 3 };
 
@@ -23,7 +28,7 @@ struct PolaroidData {
     PolaroidState State = PolaroidState::Locked;
     std::vector<PolaroidElementData> ElementsData;
 
-    RECORD_FIELDS(CurrentElement, State, ElementsData)
+    void Fields(Archive& archive);
     bool operator==(const PolaroidData&) const = default;
 
     int NumberOfElements() const { return static_cast<int>(ElementsData.size()); }
@@ -38,7 +43,7 @@ struct CollectiblesSaveData {
     int CurrentPolaroid = 0; ///< the one being paid for
     std::vector<PolaroidData> PolaroidsData;
 
-    RECORD_FIELDS(CurrentPolaroid, PolaroidsData)
+    void Fields(Archive& archive);
     bool operator==(const CollectiblesSaveData&) const = default;
 
     int NumberOfPolaroids() const { return static_cast<int>(PolaroidsData.size()); }

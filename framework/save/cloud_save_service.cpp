@@ -152,7 +152,7 @@ void CloudSaveService::WriteText(const std::string& data, const std::string& fin
 void CloudSaveService::OnWritten(const Platform::SavedGame& game, const std::string& fingerprint,
                                  const std::string& error) {
     if (!error.empty()) {
-        Report(game.Name + " not saved! Error: " + error);
+        Report(game.Name + " not saved! Error: " + error, LogLevel::Warning);
         return;
     }
     SetExchanged(fingerprint);
@@ -186,7 +186,7 @@ void CloudSaveService::SetAsideSavedGame() {
 
 void CloudSaveService::OnSetAside(const Platform::SavedGame& game, const std::string& error) {
     if (!error.empty()) {
-        Report(game.Name + " not set aside! Error: " + error);
+        Report(game.Name + " not set aside! Error: " + error, LogLevel::Warning);
         RetryLater(&CloudSaveService::SetAsideSavedGame);
         return;
     }

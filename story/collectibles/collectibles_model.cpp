@@ -20,6 +20,17 @@ Save::CollectiblesSaveData& CollectiblesModel::Save() {
 
 void CollectiblesModel::OnEnable() {
     Listen(PlayerSave::OnNewerSave, &CollectiblesModel::RecalculatePolaroids);
+    // A text from the cloud that brought no newer levels may still point past the story's elements, as a damaged or
+    // hostile one can, and only the levels can say where the payments stand.
+    Listen(PlayerSave::OnCloudDataSync, [this] {
+        if (!IsInTheStory(CurrentPolaroid(), CurrentElement())) {
+            RecalculatePolaroids();
+        }
+    });
+}
+
+bool CollectiblesModel::IsInTheStory(int p, int e) {
+    return p >= 0 && p < Config().NumberOfPolaroids() && e >= 0 && e < Config().PolaroidConfigs[p].NumberOfElements();
 }
 
 bool CollectiblesModel::OnLevelCompleted(int prevFireflies, int fireflies, ElementIndex& completedIndex,
@@ -51,12 +62,22 @@ bool CollectiblesModel::AddFireflies(int bonusFireflies) {
     }
 }
 
-/// The pointers can only move onto records that exist, so all of them are made before the first payment.
+/// The pointers can only move onto records that exist, so all of them are made before the first payment; and records
+/// past the story's, which only a damaged or hostile save holds, go.
 void CollectiblesModel::ShapeRecords() {
+    std::vector<Save::PolaroidData>& polaroids = Save().PolaroidsData;
+    if (std::ssize(polaroids) > Config().NumberOfPolaroids()) {
+        polaroids.resize(Config().NumberOfPolaroids());
+    }
     for (int p = 0; p < Config().NumberOfPolaroids(); ++p) {
-        Save().GetPolaroid(p).CurrentElement = 0;
-        for (int e = 0; e < Config().PolaroidConfigs[p].NumberOfElements(); ++e) {
-            Save().GetPolaroidElement(p, e);
+        Save::PolaroidData& polaroid = Save().GetPolaroid(p);
+        polaroid.CurrentElement = 0;
+        const int elements = Config().PolaroidConfigs[p].NumberOfElements();
+        if (polaroid.NumberOfElements() > elements) {
+            polaroid.ElementsData.resize(elements);
+        }
+        for (int e = 0; e < elements; ++e) {
+            polaroid.GetPolaroidElement(e);
         }
     }
     Save().CurrentPolaroid = 0;

@@ -75,6 +75,7 @@ private:
         return Save().GetPolaroidElement(CurrentPolaroid(), CurrentElement());
     }
     int CountElements(int p, PolaroidElementState state) const;
+    static bool IsInTheStory(int p, int e);
     void ShapeRecords();
     /// Pays for polaroid `p` out of `remaining`. True when its last element is fully paid.
     bool RecalculatePolaroid(int p, int& remaining);

@@ -3,6 +3,8 @@
 
 using namespace Orvane::Save;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -130,6 +132,44 @@ TEST_F(SaveRecordsTest, PayingMovesThroughTheElementsAndStopsAtTheLast) {
     }
     EXPECT_THAT(visited, ElementsAre(std::pair(0, 1), std::pair(1, 0), std::pair(1, 0)));
     EXPECT_EQ(Logged.Count("No Next Polaroid"), 1);
+}
+
+// A hostile index would grow a list to it at the next payment, and a hostile list would go on to every device.
+TEST_F(SaveRecordsTest, CollectiblesFromOutsideAreBoundedAsTheyAreRead) {
+    const auto many = [](const char* item) {
+        std::vector<std::string> items(100, item);
+        return fmt::format("[{0}]", fmt::join(items, ", "));
+    };
+    struct Case {
+        std::string Json;
+        int Polaroids;
+        int Current;
+        int CurrentElement;
+        int Elements;
+    };
+    const Case cases[] = {
+        {R"({"CurrentPolaroid": 2147483647})", 0, MAX_POLAROIDS - 1, 0, 0},
+        {R"({"CurrentPolaroid": -5})", 0, 0, 0, 0},
+        {fmt::format(R"({{"PolaroidsData": {0}}})", many("{}")), MAX_POLAROIDS, 0, 0, 0},
+        {fmt::format(R"({{"PolaroidsData": [{{"CurrentElement": 2147483647, "ElementsData": {0}}}]}})", many("{}")), 1,
+         0, MAX_POLAROID_ELEMENTS - 1, MAX_POLAROID_ELEMENTS},
+    };
+    for (const Case& bounded : cases) {
+        SCOPED_TRACE(bounded.Json);
+        Logged.Clear();
+        CloudSaveData save;
+        save.Merge(Json::Read<CloudSaveData>(fmt::format(R"({{"CollectiblesSave": {0}}})", bounded.Json)));
+        CollectiblesSaveData& read = save.CollectiblesSave;
+        EXPECT_EQ(read.NumberOfPolaroids(), bounded.Polaroids);
+        EXPECT_EQ(read.CurrentPolaroid, bounded.Current);
+        if (bounded.Polaroids > 0) {
+            EXPECT_EQ(read.PolaroidsData[0].CurrentElement, bounded.CurrentElement);
+            EXPECT_EQ(read.PolaroidsData[0].NumberOfElements(), bounded.Elements);
+        }
+        EXPECT_THAT(Logged.Lines(LogLevel::Warning), Not(IsEmpty()));
+        read.GetPolaroid(read.CurrentPolaroid).GetPolaroidElement(MAX_POLAROID_ELEMENTS - 1);
+        EXPECT_LE(read.NumberOfPolaroids(), MAX_POLAROIDS);
+    }
 }
 
 } // namespace

@@ -82,7 +82,13 @@ TEST_F(DesktopTest, SettingsThatCannotBeReadAreSetAsideAndTheGameRunsOnItsDefaul
 
 TEST_F(DesktopTest, ADataFolderThatCannotBeWrittenStopsTheStartWithOneLine) {
     Disk.Replace(Home.Path / "a file", "");
-    for (const Path& folder : {Path("/proc/self"), Home.Path / "a file"}) {
+    // Long enough to hold a probe, but not the game's own files.
+    Path deep = Home.Path;
+    while (deep.native().size() < PATH_MAX - 200) {
+        deep /= std::string(100, 'd');
+    }
+    std::filesystem::create_directories(deep);
+    for (const Path& folder : {Path("/proc/self"), Home.Path / "a file", deep}) {
         Stage stage;
         EXPECT_THAT([&] { Desktop::Install({.DataFolder = folder, .SettingsFolder = Home.Path}); },
                     ThrowsMessage<FileError>(HasSubstr(folder.string())));

@@ -64,6 +64,18 @@ TEST_F(CollectiblesTest, PayingAndRebuildingAgreeForEveryTotal) {
     EXPECT_FALSE(Model().AddFireflies(3));
 }
 
+// As the merge of a damaged or hostile text leaves it, bounded but past the story's polaroids.
+TEST_F(CollectiblesTest, ACloudTextThatPointsPastTheStoryIsRebuiltFromTheLevels) {
+    Own(7);
+    const ElementIndex rebuilt = Current();
+    auto& record = PlayerSave::Instance()->CollectiblesSave();
+    record.CurrentPolaroid = Orvane::Save::MAX_POLAROIDS - 1;
+    record.GetPolaroid(record.CurrentPolaroid).CurrentElement = Orvane::Save::MAX_POLAROID_ELEMENTS - 1;
+    PlayerSave::OnCloudDataSync.Raise();
+    EXPECT_EQ(Current(), rebuilt);
+    EXPECT_EQ(Model().NumberOfPolaroids(), CollectiblesModel::Config().NumberOfPolaroids());
+}
+
 TEST_F(CollectiblesTest, ALevelPaysOnlyItsGainAndARebuildKeepsWhatIsRevealed) {
     ElementIndex index;
     int held = -1;

@@ -55,6 +55,10 @@ TEST_F(SaveFrameworkTest, OnlyTheFirstLaunchIsAnnouncedAndItsCountWaitsForTheNex
     const FilePreferences stored(Folder.Path);
     EXPECT_EQ(stored.GetInt("session"), 2);
     EXPECT_EQ(stored.GetInt("consent_asked"), 1);
+
+    PhPlayerPrefs::SetInt("session", std::numeric_limits<int>::max());
+    Build([](Object& root) { root.Add<SessionTracker>(); });
+    EXPECT_EQ(PhPlayerPrefs::GetInt("session"), std::numeric_limits<int>::max());
 }
 
 struct Lantern {
