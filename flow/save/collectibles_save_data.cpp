@@ -19,7 +19,8 @@ void Bound(std::string_view what, std::vector<T>& list, int& current, int most) 
         list.resize(most);
     }
     if (const int bounded = std::clamp(current, 0, most - 1); bounded != current) {
-        Log::Warning("A save points at {0} {1} of its {2}; {3} is used", what, current, most, bounded);
+        Log::Warning("A save's index into its {0} is {1}, outside 0 to {2}; {3} is used", what, current, most - 1,
+                     bounded);
         current = bounded;
     }
 }
