@@ -1,5 +1,7 @@
 #include "flow/save/collectibles_save_data.h"
 
+#include <limits>
+
 namespace Orvane::Save {
 namespace {
 
@@ -25,11 +27,29 @@ void Bound(std::string_view what, std::vector<T>& list, int& current, int most) 
     }
 }
 
+template <class Value>
+void BoundValue(std::string_view what, Value& value, Value first, Value last) {
+    if (value < first || value > last) {
+        Log::Warning("A save holds {0} {1}, which is none; {2} is used", what, static_cast<int>(value),
+                     static_cast<int>(first));
+        value = first;
+    }
+}
+
 } // namespace
+
+void PolaroidElementData::Fields(Archive& archive) {
+    archive.Named("CurrentState, CollectedFireflies", CurrentState, CollectedFireflies);
+    if (archive.IsReading()) {
+        BoundValue("the element state", CurrentState, PolaroidElementState::Hidden, PolaroidElementState::Revealed);
+        BoundValue("the firefly count", CollectedFireflies, 0, std::numeric_limits<int>::max());
+    }
+}
 
 void PolaroidData::Fields(Archive& archive) {
     archive.Named("CurrentElement, State, ElementsData", CurrentElement, State, ElementsData);
     if (archive.IsReading()) {
+        BoundValue("the polaroid state", State, PolaroidState::Locked, PolaroidState::Completed);
         Bound("polaroid elements", ElementsData, CurrentElement, MAX_POLAROID_ELEMENTS);
     }
 }

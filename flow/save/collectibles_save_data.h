@@ -19,7 +19,9 @@ struct PolaroidElementData {
     PolaroidElementState CurrentState = PolaroidElementState::Hidden;
     int CollectedFireflies = 0;
 
-    RECORD_FIELDS(CurrentState, CollectedFireflies)
+    /// A state that is none of the named ones, or a negative count, as only a save from outside holds, is read as
+    /// the first state or none: merging only ever raises them, so nothing could bring them back.
+    void Fields(Archive& archive);
     bool operator==(const PolaroidElementData&) const = default;
 };
 

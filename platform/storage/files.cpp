@@ -348,9 +348,15 @@ void Files::Place(const Placing& placing, std::vector<std::string>& notes) {
     } else if (!folder.empty()) {
         MakeFolder(folder);
     }
+    const std::string bytes = BytesOf(placing);
+    // Bytes that the next run would take for damage would cost it what the file holds now.
+    if (bytes.size() > MAX_READ_BYTES) {
+        throw FileError(fmt::format("{0} would be {1} bytes, more than the {2} that are read back; it is kept as it is",
+                                    placing.File.string(), bytes.size(), MAX_READ_BYTES));
+    }
     const Path draft = DraftOf(placing.File);
     try {
-        Write(draft, BytesOf(placing));
+        Write(draft, bytes);
         ClearWay(placing.File, notes);
         if (!placing.LastGood.empty() && Look(placing.File) == Found::File) {
             ClearWay(placing.LastGood, notes);

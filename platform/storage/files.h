@@ -59,7 +59,7 @@ struct Appended {
 class Files : public Service<Files> {
 public:
     /// Well above anything that the game keeps: the largest is an event's picture, which is stored only when it is
-    /// smaller. A larger file is taken to be damaged.
+    /// smaller. A larger file is taken to be damaged, and none is written.
     static constexpr std::size_t MAX_READ_BYTES = 64 << 20;
 
     /// Hears the error of a write, empty when it worked, on the frame's thread.

@@ -172,4 +172,14 @@ TEST_F(SaveRecordsTest, CollectiblesFromOutsideAreBoundedAsTheyAreRead) {
     }
 }
 
+// Merging only ever raises them, so a state that is none would stay for good and go to every device.
+TEST_F(SaveRecordsTest, CollectibleStatesFromOutsideThatAreNoneAreReadAsTheFirst) {
+    const auto read = Json::Read<CollectiblesSaveData>(
+        R"({"PolaroidsData": [{"State": 7, "ElementsData": [{"CurrentState": 9, "CollectedFireflies": -1}]}]})");
+    EXPECT_EQ(read.PolaroidsData[0].State, PolaroidState::Locked);
+    EXPECT_EQ(read.PolaroidsData[0].ElementsData[0].CurrentState, PolaroidElementState::Hidden);
+    EXPECT_EQ(read.PolaroidsData[0].ElementsData[0].CollectedFireflies, 0);
+    EXPECT_EQ(Logged.Lines(LogLevel::Warning).size(), 3u);
+}
+
 } // namespace

@@ -120,6 +120,15 @@ TEST_F(StorageTest, AReplacedFileIsWhollyOldOrWhollyNew) {
     }
 }
 
+// The next start would set such a file aside as damaged, and with it all that the file held.
+TEST_F(StorageTest, NothingIsWrittenThatCouldNotBeReadBack) {
+    Save("what the player has");
+    Save(std::string(Files::MAX_READ_BYTES, 'x'));
+    EXPECT_THAT(Logged.Errors(), ElementsAre(testing::HasSubstr("that are read back; it is kept as it is")));
+    EXPECT_EQ(Reloaded(), "what the player has");
+    EXPECT_THAT(Drafts(), IsEmpty());
+}
+
 TEST_F(StorageTest, AnyCutOrChangedByteIsNoticed) {
     const std::string bytes = PreferenceFormat::Encode({{"count", 12}, {"text", "abc"}});
     for (std::size_t at = 0; at < bytes.size(); ++at) {
