@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/window.h"
 #include "flow/data/persistent_data.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "orvane: {0}\n", error.what());
+        fmt::print(stderr, "orvane: {0}\n", Engine::Log::OneLine(error.what()));
         return EXIT_FAILURE;
     }
 }

@@ -44,7 +44,7 @@ TextTable SettingsOrDefaults(const Path& folder, bool verbose) {
         line += "; the game runs on its defaults";
         Log::Warning("<Settings> {0}", line);
         if (!verbose) {
-            fmt::print(stderr, "orvane: {0}\n", line);
+            fmt::print(stderr, "orvane: {0}\n", Log::OneLine(line));
         }
         return {};
     }
@@ -155,12 +155,14 @@ void WarnOfRemoteConfig(const DesktopOptions& options, const std::string& source
     if (!problem) {
         return;
     }
+    // The setting's address is left out, as every setting is: it may carry a key.
     const std::string line =
-        fmt::format("{0} {1}: {2}; the built-in tuning is used",
-                    options.RemoteConfig.empty() ? "The setting remote_config," : "--remote-config", source, *problem);
+        options.RemoteConfig.empty()
+            ? fmt::format("The setting remote_config: {0}; the built-in tuning is used", *problem)
+            : fmt::format("--remote-config {0}: {1}; the built-in tuning is used", source, *problem);
     Log::Warning(line);
     if (!options.Verbose) {
-        fmt::print(stderr, "orvane: {0}\n", line);
+        fmt::print(stderr, "orvane: {0}\n", Log::OneLine(line));
     }
 }
 

@@ -27,7 +27,61 @@ Sinks& TheSinks() {
 std::atomic<LogLevel> s_Threshold = LogLevel::Info;
 thread_local Log::Holding* t_Holding = nullptr;
 
+/// A line longer than this is cut: what it says is in its start, and the rest would be text from elsewhere.
+constexpr std::size_t MAX_LINE_BYTES = 4096;
+
+/// A control character, or the two bytes of one of the second set, which a terminal takes as a command.
+std::size_t ControlAt(std::string_view line, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(line[at]);
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+        return 1;
+    }
+    if (byte == 0xC2 && at + 1 < line.size()) {
+        const auto next = static_cast<unsigned char>(line[at + 1]);
+        return next >= 0x80 && next <= 0x9F ? 2 : 0;
+    }
+    return 0;
+}
+
+bool IsOneLine(std::string_view line) {
+    if (line.size() > MAX_LINE_BYTES) {
+        return false;
+    }
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (ControlAt(line, at) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+std::string Log::OneLine(std::string_view line) {
+    std::string written;
+    std::size_t at = 0;
+    for (; at < line.size() && written.size() < MAX_LINE_BYTES; ++at) {
+        if (const std::size_t control = ControlAt(line, at); control != 0) {
+            for (std::size_t i = 0; i < control; ++i) {
+                written += fmt::format("\\x{0:02x}", static_cast<unsigned char>(line[at + i]));
+            }
+            at += control - 1;
+        } else {
+            written += line[at];
+        }
+    }
+    if (at < line.size()) {
+        // Not in the middle of a character.
+        while (!written.empty() && (static_cast<unsigned char>(written.back()) & 0xC0) == 0x80) {
+            written.pop_back();
+        }
+        if (!written.empty() && static_cast<unsigned char>(written.back()) >= 0xC0) {
+            written.pop_back();
+        }
+        written += fmt::format(" … ({0} bytes in all)", line.size());
+    }
+    return written;
+}
 
 LogSink::LogSink(std::function<void(LogLevel, std::string_view)> receive) : Receive(std::move(receive)) {
     const std::scoped_lock lock(TheSinks().Lock);
@@ -47,9 +101,15 @@ void Log::Write(LogLevel level, std::string_view line) {
         t_Holding->m_Lines.push_back({level, std::string(line)});
         return;
     }
+    std::string bounded;
+    std::string_view written = line;
+    if (!IsOneLine(line)) {
+        bounded = OneLine(line);
+        written = bounded;
+    }
     const std::scoped_lock lock(TheSinks().Lock);
     for (const LogSink* sink : TheSinks().All) {
-        sink->Receive(level, line);
+        sink->Receive(level, written);
     }
 }
 

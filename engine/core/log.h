@@ -27,7 +27,11 @@ public:
 
 namespace Log {
 
+/// Every line is written as one line of bounded length, whatever it quotes: see OneLine.
 void Write(LogLevel level, std::string_view line);
+/// The line with each control character written as `\xNN`, and cut where it grows too long, so that text quoted
+/// from outside can neither begin a line of its own nor steer a terminal.
+std::string OneLine(std::string_view line);
 /// Lines below this level are dropped, until the run ends.
 void SetThreshold(LogLevel level);
 
@@ -52,7 +56,12 @@ public:
     std::vector<Line> Lines() const { return m_Lines; }
 
 private:
-    friend void Write(LogLevel level, std::string_view line);
+    friend /// Every line is written as one line of bounded length, whatever it quotes: see OneLine.
+        void
+        Write(LogLevel level, std::string_view line);
+    /// The line with each control character written as `\xNN`, and cut where it grows too long, so that text quoted
+    /// from outside can neither begin a line of its own nor steer a terminal.
+    std::string OneLine(std::string_view line);
 
     std::vector<Line> m_Lines;
     Holding* m_Outer;

@@ -2,6 +2,7 @@
 
 #include "flow/progress/level_packs_model.h"
 #include "flow/save/player_save.h"
+#include "flow/save/record_lists.h"
 #include "framework/prefs/ph_player_prefs.h"
 
 using Orvane::Save::InfiniteLevelSaveData;
@@ -89,9 +90,5 @@ void InfiniteLevelModel::SetCollectedStarsCount(int levelID, int starsCount) {
 }
 
 int InfiniteLevelModel::GetTotalCollectedStarCount() const {
-    int total = 0;
-    for (const InfiniteLevelSaveData& record : Records()) {
-        total += record.StarsCollected;
-    }
-    return total;
+    return Orvane::Save::Lists::TotalOf(Records(), &InfiniteLevelSaveData::StarsCollected);
 }

@@ -2,6 +2,7 @@
 
 #include "flow/data/persistent_data.h"
 #include "flow/save/player_save.h"
+#include "flow/save/record_lists.h"
 #include "gameplay/content/packages_data.h"
 
 #include <span>
@@ -31,6 +32,10 @@ int CompletedRun(const LevelPackageSaveData* pack) {
     return pack ? static_cast<int>(std::ranges::find(pack->Levels, false, &LevelSaveData::IsCompleted) -
                                    pack->Levels.begin())
                 : 0;
+}
+
+int FirefliesOf(const LevelPackageSaveData& pack) {
+    return Orvane::Save::Lists::TotalOf(pack.Levels, &LevelSaveData::FirefliesCollected);
 }
 
 } // namespace
@@ -200,21 +205,12 @@ int LevelPacksModel::NumCollectedFirefliesAtLevel(const std::string& packID, int
 }
 
 int LevelPacksModel::NumCollectedFireflies(int packID) const {
-    int total = 0;
-    if (const LevelPackageSaveData* pack = Progress().GetPack(packID)) {
-        for (const LevelSaveData& level : pack->Levels) {
-            total += std::max(level.FirefliesCollected, 0);
-        }
-    }
-    return total;
+    const LevelPackageSaveData* pack = Progress().GetPack(packID);
+    return pack ? FirefliesOf(*pack) : 0;
 }
 
 int LevelPacksModel::NumCollectedFireflies() const {
-    int total = 0;
-    for (int position = 0; position < Progress().NumPacks(); ++position) {
-        total += NumCollectedFireflies(position);
-    }
-    return total;
+    return Orvane::Save::Lists::TotalOf(Progress().LevelPackagesSaveData, FirefliesOf);
 }
 
 int LevelPacksModel::PackageIndex(const std::string& packageID) const {

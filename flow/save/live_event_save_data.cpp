@@ -5,12 +5,34 @@ namespace Orvane::Save {
 void LiveEventSaveData::Merge(const LiveEventSaveData& incoming) {
     const std::optional<LocalTime> start = GetDateTime(EventStartDateTime);
     const std::optional<LocalTime> incomingStart = GetDateTime(incoming.EventStartDateTime);
+    if (start && incomingStart && *start == *incomingStart && IsSameEvent(incoming)) {
+        Join(incoming);
+        return;
+    }
     if (start && !(incomingStart && *start < *incomingStart)) {
         return;
     }
     const int whispers = std::max(TotalWhispersCollected, incoming.TotalWhispersCollected);
     *this = incoming;
     TotalWhispersCollected = whispers;
+}
+
+bool LiveEventSaveData::IsSameEvent(const LiveEventSaveData& other) const {
+    return Title.empty() || other.Title.empty() || Title == other.Title;
+}
+
+void LiveEventSaveData::Join(const LiveEventSaveData& incoming) {
+    if (Title.empty()) {
+        Title = incoming.Title;
+    }
+    Lists::AddEachOnce(ExcerptsCollected, incoming.ExcerptsCollected);
+    HasCompleted |= incoming.HasCompleted;
+    ShownEventPopUp |= incoming.ShownEventPopUp;
+    ShownCompleteMessage |= incoming.ShownCompleteMessage;
+    HasShownIntroScreen |= incoming.HasShownIntroScreen;
+    // Paid on either device is paid.
+    RewardsGranted |= incoming.RewardsGranted;
+    TotalWhispersCollected = std::max(TotalWhispersCollected, incoming.TotalWhispersCollected);
 }
 
 std::string LiveEventSaveData::ToString() const {

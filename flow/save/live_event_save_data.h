@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "flow/save/record_lists.h"
 #include "framework/core/local_time.h"
 
 namespace Orvane::Save {
@@ -27,9 +28,15 @@ struct LiveEventSaveData {
 
     static std::optional<LocalTime> GetDateTime(std::string_view text) { return ParseLocalTime(text); }
 
-    /// The record of the event that starts later wins whole. One without a start date always yields.
+    /// The record of the event that starts later wins whole. One without a start date always yields. Two records of
+    /// the same event, played on two devices, are joined: what was found or shown on either is kept.
     void Merge(const LiveEventSaveData& incoming);
     std::string ToString() const;
+
+private:
+    /// Of the same start; a record that has no title yet is of any event.
+    bool IsSameEvent(const LiveEventSaveData& other) const;
+    void Join(const LiveEventSaveData& incoming);
 };
 
 } // namespace Orvane::Save

@@ -2,6 +2,9 @@
 // What the save records do with their lists. A pointer or a reference into a list is good until that list next grows.
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <unordered_set>
 #include <vector>
 
@@ -11,6 +14,17 @@ namespace Orvane::Save::Lists {
 template <class T>
 T* At(std::vector<T>& list, int index) {
     return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}
+
+/// The sum of the records' counts, each taken as none when negative, and held at the largest int: a save from
+/// outside may hold any count, and a total that wrapped round would take back what the player has.
+template <class T, class Count>
+int TotalOf(const std::vector<T>& list, Count count) {
+    std::int64_t total = 0;
+    for (const T& item : list) {
+        total = std::min<std::int64_t>(total + std::max(std::invoke(count, item), 0), std::numeric_limits<int>::max());
+    }
+    return static_cast<int>(total);
 }
 
 /// Appends new records until there is one at the index. Throws for a negative one.

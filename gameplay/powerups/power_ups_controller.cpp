@@ -45,7 +45,8 @@ void PowerUpsController::CreateSave() {
     const PowerUpConfigs* config = PersistentData::PowerUpConfigs();
     for (const PowerUpType type : POWER_UP_TYPES) {
         if (const PowerUpData* grant = config ? config->GetPowerUpData(type) : nullptr) {
-            SetNumberOfPowerUpInventory(type, grant->Inventory);
+            // A save that already holds more, as one brought from elsewhere may, keeps it.
+            SetNumberOfPowerUpInventory(type, std::max(GetPowerUpInventory(type), grant->Inventory));
         }
     }
 }

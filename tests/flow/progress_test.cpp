@@ -80,6 +80,25 @@ TEST_F(ProgressTest, AReplayNeverLowersAResult) {
     EXPECT_EQ(Infinite.GetTotalCollectedStarCount(), 2);
 }
 
+// A save from outside may hold any count: a total that wrapped round would take back the scrapbook's pictures.
+TEST_F(ProgressTest, TotalsOfCountsFromOutsideNeitherWrapNorFallBelowNone) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    Orvane::Save::LevelPackagesSave& story = PlayerSave::Instance()->LevelPackagesSave();
+    story = Json::Read<Orvane::Save::LevelPackagesSave>(fmt::format(
+        R"({{"LevelPackagesSaveData": [{{"PackageID": "0", "Levels": [{{"LevelID": 1, "FirefliesCollected": {0}}},
+                                                                       {{"LevelID": 2, "FirefliesCollected": 3}}]}},
+                                       {{"PackageID": "1", "Levels": [{{"LevelID": 1, "FirefliesCollected": {0}}},
+                                                                      {{"LevelID": 2, "FirefliesCollected": -9}}]}}]}})",
+        MOST));
+    EXPECT_EQ(Story.NumCollectedFireflies(0), MOST);
+    EXPECT_EQ(Story.NumCollectedFireflies(), MOST);
+
+    PlayerSave::Instance()->InfiniteSaveData() = Json::Read<Orvane::Save::InfiniteSaveData>(fmt::format(
+        R"({{"InfiniteLevelSaveData": [{{"StarsCollected": {0}}}, {{"StarsCollected": {0}}}, {{"StarsCollected": -5}}]}})",
+        MOST));
+    EXPECT_EQ(Infinite.GetTotalCollectedStarCount(), MOST);
+}
+
 TEST_F(ProgressTest, QuestionsAboutPacksWithoutRecordsLeaveTheSaveAlone) {
     Finish("t");
     Orvane::Save::LevelPackagesSave& save = PlayerSave::Instance()->LevelPackagesSave();

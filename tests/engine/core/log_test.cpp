@@ -28,4 +28,31 @@ TEST_F(LogTest, WhatAThreadLogsWhileHoldingIsWrittenWhereItIsTakenIn) {
     EXPECT_FALSE(Logged.Has("inside")) << "an inner holding keeps its own";
 }
 
+TEST_F(LogTest, TextQuotedFromOutsideStaysOnItsOwnLineAndBounded) {
+    const struct {
+        std::string Quoted;
+        std::string Written;
+    } cases[] = {
+        {"plain, with a\ttab and ü", "plain, with a\ttab and ü"},
+        {"id\n2026-12-30 07:00:00.000 E forged", "id\\x0a2026-12-30 07:00:00.000 E forged"},
+        {"red\x1b[31m\r", "red\\x1b[31m\\x0d"},
+        {"\xc2\x9b"
+         "2J",
+         "\\xc2\\x9b2J"},
+    };
+    for (const auto& [quoted, written] : cases) {
+        Logged.Clear();
+        Log::Info("[CloudSave]: LevelPack: {0}", quoted);
+        EXPECT_THAT(Logged.Lines(LogLevel::Info), testing::ElementsAre("[CloudSave]: LevelPack: " + written));
+    }
+
+    Logged.Clear();
+    const std::string longest = "é" + std::string(100'000, 'x');
+    Log::Warning("{0}{1}", std::string(4095, 'a'), longest);
+    const std::vector<std::string> lines = Logged.Lines(LogLevel::Warning);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_LT(lines[0].size(), 4200U);
+    EXPECT_THAT(lines[0], testing::EndsWith(std::string(4095, 'a') + " … (104097 bytes in all)"))
+        << "cut before a character that would not fit whole";
+}
 } // namespace

@@ -1,4 +1,7 @@
+#include "flow/config/configs.h"
+#include "flow/data/persistent_data.h"
 #include "framework/motion/trail_controller.h"
+#include "framework/prefs/session_tracker.h"
 #include "framework/ui/theme.h"
 #include "gameplay/grid/grid_manager.h"
 #include "gameplay/mood/color_tags.h"
@@ -125,6 +128,17 @@ TEST_F(PowerUpsTest, AnEmptyButtonIsRefilledOnlyByItsOwnAdWatchedToTheEnd) {
     ButtonOf(Compass).RewardedAdClosed({"CompassPowerUp", true});
     EXPECT_EQ(Hints().size(), 1u);
     EXPECT_EQ(Inventory(Compass), 0);
+}
+
+// A save brought from elsewhere can meet a first start: the starter grant must not take its power-ups away.
+TEST_F(PowerUpsTest, AFirstStartGrantsWhatIsMissingAndTakesNothingAway) {
+    PowerUpsController::Instance()->SetNumberOfPowerUpInventory(Compass, 50);
+    PowerUpsController::Instance()->SetNumberOfPowerUpInventory(Overload, 0);
+    SessionTracker::OnFirstBoot.Raise();
+    EXPECT_EQ(Inventory(Compass), 50);
+    const PowerUpData* grant = PersistentData::PowerUpConfigs()->GetPowerUpData(Overload);
+    ASSERT_TRUE(grant && grant->Inventory > 0);
+    EXPECT_EQ(Inventory(Overload), grant->Inventory);
 }
 
 TEST_F(PowerUpsTest, TheCompassContinuesItsLineToTheEndAndThenRests) {
