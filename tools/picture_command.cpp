@@ -26,7 +26,13 @@ void DrawPicture(const PictureOptions& options, std::ostream& out) {
     }
     const std::filesystem::path png =
         options.Png.empty() ? std::filesystem::path(options.Svg).replace_extension(".png") : options.Png;
-    disk.Replace(png, pixels.EncodePng());
+    // The encoder refuses a size that a PNG cannot hold, and an empty file must not take the place of a good one.
+    const std::string bytes = pixels.EncodePng();
+    if (bytes.empty()) {
+        throw std::runtime_error(fmt::format("{0} cannot be written as a PNG of {1}x{2}", options.Svg.string(),
+                                             pixels.Width, pixels.Height));
+    }
+    disk.Replace(png, bytes);
     out << fmt::format("Wrote {0}, {1}x{2}\n", png.string(), pixels.Width, pixels.Height);
 }
 

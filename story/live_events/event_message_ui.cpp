@@ -199,12 +199,16 @@ bool EventMessageUIController::Keep(const Bitmap& picture, bool share) const {
         Engine::Log::Warning("<EventMessageUIController> There is no picture of the screen to keep");
         return false;
     }
+    const std::string bytes = share ? picture.EncodePng() : picture.EncodeJpeg();
+    if (bytes.empty()) {
+        Engine::Log::Warning("<EventMessageUIController> The picture of the screen cannot be encoded");
+        return false;
+    }
     const std::string& title = Model->LiveEventSaveData().Title;
     const std::string name = share ? std::string(EventMessageUIModel::SHARED_PREFIX) + title : title;
     try {
         const Platform::Path path = Platform::Gallery::Current().Save(
-            EventMessageUIModel::ALBUM, name, share ? SHARED_EXTENSION : SAVED_EXTENSION,
-            share ? picture.EncodePng() : picture.EncodeJpeg());
+            EventMessageUIModel::ALBUM, name, share ? SHARED_EXTENSION : SAVED_EXTENSION, bytes);
         Log(fmt::format("The message is kept as {0}", path.filename().string()));
         return true;
     } catch (const Platform::FileError& error) {

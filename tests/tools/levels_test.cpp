@@ -132,6 +132,22 @@ TEST_F(LevelTools, SolveTheSourcesWithNoImport) {
     EXPECT_EQ(Errors.str(), "orvane-tools: no level of the sources matches\n");
 }
 
+// The solver takes the board as the importer would, and names the level's line when it cannot.
+TEST_F(LevelTools, SolveNoBoardThatTheImportRefuses) {
+    const std::pair<std::string_view, std::string_view> boards[]{
+        {"0  S", "0  ."},
+        {"1  .", "1  S"},
+        {"W1  E", "W1  ."},
+    };
+    for (const auto& [from, to] : boards) {
+        std::string source(SOURCE.substr(0, SOURCE.find("solution")));
+        source.replace(source.find(from), from.size(), to);
+        Platform::DiskFiles().Replace(Content.Path / "levels/a.txt", source);
+        EXPECT_NE(Run({"levels", "a", "--solve"}), 0) << to;
+        EXPECT_THAT(Errors.str(), testing::StartsWith("orvane-tools: a.txt:2: a board has exactly one")) << to;
+    }
+}
+
 TEST_F(LevelTools, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
     ASSERT_EQ(Import(), 0) << Errors.str();
     const std::optional<std::string> before = Asset();

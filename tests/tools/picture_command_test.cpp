@@ -40,6 +40,26 @@ TEST_F(PictureCommand, RefusesWhatIsNoPicture) {
     EXPECT_FALSE(std::filesystem::exists(Content.Path / "none.png"));
 }
 
+TEST_F(PictureCommand, KeepsTheOldPngWhenNoPngCanHoldThePicture) {
+    const std::filesystem::path svg = Content.Path / "keep.svg";
+    const std::filesystem::path png = Content.Path / "keep.png";
+    const std::string good = Bitmap::Blank({2, 2}).EncodePng();
+    // Past the rows or the columns that a PNG may have, though there are few pixels to draw.
+    for (const Int2 size : {Int2(2'000'000, 1), Int2(1, 1'000'001)}) {
+        SCOPED_TRACE(fmt::format("{0}x{1}", size.x, size.y));
+        Platform::DiskFiles().Replace(png, good);
+        Platform::DiskFiles().Replace(svg,
+                                      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">)"
+                                                  R"(<rect width="10" height="10" fill="red"/></svg>)",
+                                                  size.x, size.y));
+        EXPECT_EQ(Run({"picture", svg.string()}), EXIT_FAILURE);
+        EXPECT_THAT(Errors.str(),
+                    HasSubstr(fmt::format("keep.svg cannot be written as a PNG of {0}x{1}", size.x, size.y)));
+        EXPECT_EQ(Out.str(), "");
+        EXPECT_TRUE(Platform::DiskFiles().Read(png) == good);
+    }
+}
+
 /// The example's pictures are served as they stand, so they must be what their drawings give.
 TEST_F(PictureCommand, GaveTheExampleEventsPictures) {
     const std::filesystem::path folder = SourceRoot() / "examples" / "live-event";

@@ -94,6 +94,11 @@ TEST_F(SceneTextCommands, AMalformedSheetIsNamedWithItsLineAndChangesNoText) {
         {"{\"en\": {\"A\": \"a\"},\n \"fr\": {\"A\": \"b\\u0000\"}}", "2: A in fr: the text holds the control "
                                                                       "character 0x00"},
         {std::string("{\"en\": {\"A\": \"a\"},\n \"fr\": {\"A\": \"b\0\"}}"sv), "2: the text holds the control"},
+        // A key that the header could not hold, found where it is written even with escapes in it.
+        {"{\"en\": {\"A\": \"a\",\n  \"9LIVES\": \"b\"},\n \"fr\": {\"A\": \"b\", \"9LIVES\": \"c\"}}",
+         "2: the key \"9LIVES\" of en makes no name"},
+        {"{\"en\": {\"A\": \"a\",\n  \"B\\\"; //\\n#\": \"b\"},\n \"fr\": {\"A\": \"b\", \"B\\\"; //\\n#\": \"c\"}}",
+         "2: the key \"B\\\"; //\\n#\" of en makes no name"},
     };
     const std::map<std::string, std::string> before = SceneTexts();
     for (const auto& [sheet, fault] : sheets) {

@@ -147,21 +147,32 @@ TEST(CollectiblesSheets, ColoursAndPricesFollowTheirIdRows) {
     EXPECT_THAT(prices[1].PolaroidElements, ElementsAre(4));
 }
 
+/// The rows of a story's selector colours but its StoryBoard, a gradient, and its RoadMap_Line, a colour.
+constexpr std::string_view SELECTOR_REST = "RoadMap_Background,,#171A45,to,#5A6CB8\n"
+                                           "RoadMap_Elements,,#1B2052,to,#3D4A90\n"
+                                           "RoadMap_Buttons,,#12153A,,\n"
+                                           "RoadMap_PostProcess,,#FFC46B,,\n"
+                                           "RoadMap_Buttons_Highlight,,#FFC46B,,\n";
+
 TEST(SelectorSheet, AnEmptyFifthCellMakesASingleColour) {
-    const std::vector<StoryColors> stories = LevelSelectorColorsParser::Read("Colour,Paints,Top,,Bottom\n"
-                                                                             "StoryID,t,,,\n"
-                                                                             "StoryBoard,,#171A45,to,#0B0B22\n"
-                                                                             "RoadMap_Line,,#8E9BDA,,\r\n"
-                                                                             "StoryID,0\n"
-                                                                             "RoadMap_Buttons,,#1B1238,,\n");
+    const std::vector<StoryColors> stories =
+        LevelSelectorColorsParser::Read(fmt::format("Colour,Paints,Top,,Bottom\n"
+                                                    "StoryID,t,,,\n"
+                                                    "StoryBoard,,#171A45,to,#0B0B22\n"
+                                                    "RoadMap_Line,,#8E9BDA,,\r\n"
+                                                    "{0}"
+                                                    "StoryID,0\n"
+                                                    "StoryBoard,,#22143C,to,#120A26\n"
+                                                    "RoadMap_Line,,#1B1238,,\n"
+                                                    "{0}",
+                                                    SELECTOR_REST));
     ASSERT_EQ(stories.size(), 2);
     EXPECT_EQ(stories[0].StoryID, "t");
-    ASSERT_EQ(stories[0].Gradients.size(), 1);
+    ASSERT_EQ(stories[0].Gradients.size(), 3);
     EXPECT_EQ(Hex(stories[0].GetColorGradient("StoryBoard")->BottomColor), "#0B0B22");
-    ASSERT_EQ(stories[0].Colors.size(), 1);
+    ASSERT_EQ(stories[0].Colors.size(), 4);
     EXPECT_EQ(Hex(*stories[0].GetColor("RoadMap_Line")), "#8E9BDA");
-    EXPECT_EQ(stories[1].Colors.size(), 1);
-    EXPECT_TRUE(stories[1].Gradients.empty());
+    EXPECT_EQ(Hex(*stories[1].GetColor("RoadMap_Line")), "#1B1238");
 }
 
 using NotificationSheet = StageTest;
@@ -280,6 +291,18 @@ TEST_F(SheetImports, AFaultIsNamedWithItsLineAndLeavesTheAssetAlone) {
          "collectibles_prices.csv:2: the polaroid Quay has no prices"},
         {"selector-colors", "RoadMap_Line,,#8E9BDA,,\n\n", "selector_colors.csv:1: a colour comes before"},
         {"selector-colors", "StoryID,t\nRoadMap_Line,,#8E9BDA\n", "selector_colors.csv:2: this row has 3 cells"},
+        // A damaged row reads as a note, and its story then lacks what it gave.
+        {"selector-colors",
+         fmt::format("StoryID,t\n9999,9999,9999,9999,9999\nRoadMap_Line,,#8E9BDA,,\n{0}", SELECTOR_REST),
+         "selector_colors.csv:1: the story t has no StoryBoard row"},
+        {"selector-colors",
+         fmt::format("StoryID,t\nStoryBoard,,#171A45,to,#0B0B22\nRoadMap_Line,,#8E9BDA,,\n{0}StoryID,0\n{0}",
+                     SELECTOR_REST),
+         "selector_colors.csv:9: the story 0 has no StoryBoard row"},
+        {"selector-colors",
+         fmt::format("StoryID,t\nStoryBoard,,#171A45,to,#0B0B22\nRoadMap_Line,,#8E9BDA,,\n{0}RoadMap_Line,,#000000,,\n",
+                     SELECTOR_REST),
+         "selector_colors.csv:9: the story t already has a RoadMap_Line row"},
         {"notifications", "ID\ten\n", "notifications.tsv:1: Notifications Sheet is empty"},
         {"notifications", "ID\ten\tfr\nlamp_title\tLamps\n",
          "notifications.tsv:2: the header has 2 languages, and this text 1"},
@@ -379,7 +402,8 @@ TEST(SheetText, FindsTheBytesThatAreNoText) {
 
 TEST_F(SheetImports, ADownloadIsImportedAndKeptForWhenTheConnectionFails) {
     LoopbackServer server;
-    const std::string sheet = "StoryID,t\nRoadMap_Line,,#123456,,\n";
+    const std::string sheet =
+        fmt::format("StoryID,t\nStoryBoard,,#171A45,to,#0B0B22\nRoadMap_Line,,#123456,,\n{0}", SELECTOR_REST);
     server.Serve("/spreadsheets/d/Selector-Document_1/export", sheet);
     SetSettings(
         fmt::format(R"({{"sheets_export": "{0}", "sheet_selector_colors": "Selector-Document_1"}})", server.Url("")));

@@ -21,7 +21,7 @@ public:
         FindMood(level.EnvironmentData);
         level.EnvironmentData.Presets = FindBackdrop();
         if (playable) {
-            CheckBoard();
+            CheckBoard(m_Source, m_File);
             CheckGroups();
             CheckSolution();
         } else if (level.GridData.NodeData.empty()) {
@@ -64,17 +64,6 @@ private:
             return ExpandArrangements(m_Source.Backdrop.Text);
         } catch (const ArrangementError& error) {
             Fail(m_Source.Backdrop.Line, error.what());
-        }
-    }
-
-    void CheckBoard() const {
-        for (const NodeType type : {NodeType::Start, NodeType::End}) {
-            if (std::ranges::count(Grid().NodeData, type, &NodeData::Type) != 1) {
-                Fail(m_Source.Line, fmt::format("a board has exactly one {0} cell", ToString(type)));
-            }
-        }
-        if (Board(Grid()).Unsatisfied() == 0) {
-            Fail(m_Source.Line, "the end cell opens only on a board with some other objective");
         }
     }
 
@@ -144,6 +133,18 @@ std::string BreakIntoLines(std::string json) {
 }
 
 } // namespace
+
+void CheckBoard(const LevelSource& source, std::string_view file) {
+    const GridData& grid = source.Level.GridData;
+    for (const NodeType type : {NodeType::Start, NodeType::End}) {
+        if (std::ranges::count(grid.NodeData, type, &NodeData::Type) != 1) {
+            throw LevelSourceError(file, source.Line, fmt::format("a board has exactly one {0} cell", ToString(type)));
+        }
+    }
+    if (Board(grid).Unsatisfied() == 0) {
+        throw LevelSourceError(file, source.Line, "the end cell opens only on a board with some other objective");
+    }
+}
 
 std::vector<fs::path> SourceFiles(const fs::path& folder) {
     if (folder.empty()) {

@@ -4,6 +4,11 @@
 
 #include <filesystem>
 
+struct LevelSource;
+
+/// Throws LevelSourceError, at the level's line, unless its board has one start, one end and some other objective.
+void CheckBoard(const LevelSource& source, std::string_view file);
+
 /// The level sources in a folder, in the order that they are played; with none given, the content's own.
 std::vector<std::filesystem::path> SourceFiles(const std::filesystem::path& folder = {});
 

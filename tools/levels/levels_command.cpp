@@ -79,6 +79,7 @@ void SolveLevels(const LevelsOptions& options, std::ostream& out) {
         }
         for (const LevelSource& source : pack.Levels) {
             if (!options.Level || source.Level.LevelNumber == *options.Level) {
+                CheckBoard(source, file.filename().string());
                 if (solved == 0) {
                     out << fmt::format("{0:<6} {1:>6} {2:>6} {3:>6} {4:>6} {5:>6} {6:>11}  {7:<14} {8}\n", "level",
                                        "wins", "all", "miss", "short", "long", "wrong turns", "needs", "won without");

@@ -5,7 +5,7 @@
 //     StoryBoard,cards,#171A45,to,#0B0B22     a gradient: id, note, top, note, bottom
 //     RoadMap_Line,dotted path,#8E9BDA,,      a colour: the fifth cell is empty
 //
-// Rows that begin with none of these are notes.
+// A story has one row of each tag. Rows that begin with none of them are notes.
 
 #include "menus/selector/story_colors.h"
 #include "tools/sheets/sheet_import.h"

@@ -1,6 +1,7 @@
 #include "tools/sheets/scene_texts.h"
 
 #include "tools/sheets/sheet_text.h"
+#include "tools/utils/keys_class_creator.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using PorthavenFramework::Parlio::Settings::ParlioSettings;
+
+/// A name as the reader gives it. The text is well-formed, so its escapes are too.
+std::string Unescaped(std::string_view written) {
+    return written.find('\\') == written.npos ? std::string(written)
+                                              : Json::parse(fmt::format("\"{0}\"", written)).get<std::string>();
+}
 
 /// The lines of the members' names in a well-formed text: those of the outer object under their names, those of the
 /// objects inside it under "OUTER/NAME". A name that is there twice fails, since the reader would keep one of them.
@@ -31,11 +38,11 @@ public:
                 for (++at; at < json.size() && json[at] != '"'; ++at) {
                     at += json[at] == '\\' ? 1 : 0;
                 }
-                const std::string_view name = json.substr(start, at - start);
                 const std::size_t next = json.find_first_not_of(" \t\r\n", at + 1);
                 if (next == json.npos || json[next] != ':' || depth < 1 || depth > 2) {
                     continue;
                 }
+                const std::string name = Unescaped(json.substr(start, at - start));
                 if (depth == 1) {
                     language = name;
                 }
@@ -47,7 +54,7 @@ public:
         }
     }
 
-    /// Line 1 for a name that is not there as it is written, such as one with escapes.
+    /// Line 1 for a name that is not there.
     int operator()(const std::string& member) const {
         const auto found = m_Lines.find(member);
         return found == m_Lines.end() ? 1 : found->second;
@@ -113,6 +120,13 @@ std::vector<LanguageTexts> ReadSceneTexts(std::string_view json, std::string_vie
         throw SheetError(file, 1, fmt::format("the editor's language {0} has no texts", editor));
     }
     const Json& keys = sheet.at(editor);
+    // The same rule as the header's, so that a key that it could not hold changes no text.
+    for (const auto& [key, text] : keys.items()) {
+        if (!PorthavenFramework::Core::Utils::KeysClassCreator::MakesName(key)) {
+            throw SheetError(file, lines(editor, key),
+                             fmt::format("the key {0} of {1} makes no name", Json(key).dump(), editor));
+        }
+    }
     std::vector<LanguageTexts> read;
     for (const auto& data : settings.ParlioLanguageData()) {
         const std::string& language = data.LanguageId();

@@ -33,6 +33,10 @@ std::string Quoted(std::string_view text) {
 
 } // namespace
 
+bool KeysClassCreator::MakesName(const std::string& key) {
+    return IsName(UpperCase(key));
+}
+
 std::string KeysClassCreator::Source(const std::string& nameSpace, const std::string& className,
                                      const std::vector<std::string>& keys) {
     std::string space = nameSpace;
@@ -43,7 +47,7 @@ std::string KeysClassCreator::Source(const std::string& nameSpace, const std::st
     std::string names;
     for (const std::string& key : keys) {
         const std::string name = UpperCase(key);
-        if (!IsName(name)) {
+        if (!MakesName(key)) {
             throw std::invalid_argument(fmt::format("The key {0} makes no name", Quoted(key)));
         }
         constants += fmt::format("    static constexpr std::string_view {0} = {1};\n", name, Quoted(key));

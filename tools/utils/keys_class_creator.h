@@ -17,6 +17,8 @@ public:
     static std::future<void> CreateKeysClass(std::filesystem::path folderPath, std::string nameSpace,
                                              std::string className, std::vector<std::string> keys);
 
+    /// The key gives a constant's name.
+    static bool MakesName(const std::string& key);
     static std::string Source(const std::string& nameSpace, const std::string& className,
                               const std::vector<std::string>& keys);
     /// "ParlioKeys" gives "parlio_keys.h".
