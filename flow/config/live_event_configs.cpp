@@ -42,7 +42,10 @@ void LiveEventConfigs::HandleRemoteUpdate() {
 std::optional<LocalTime> LiveEventConfigs::ParseDate(const std::string& text) const {
     const std::optional<LocalTime> date = ParseLocalTime(text);
     if (!date && m_ReportedDates.insert(text).second) {
-        LogError(fmt::format("Not a date: \"{0}\"", text));
+        // A date is a short text: a longer one, from outside, is told only by its size.
+        constexpr std::size_t QUOTED_BYTES = 32;
+        LogError(text.size() <= QUOTED_BYTES ? fmt::format("Not a date: \"{0}\"", text)
+                                             : fmt::format("Not a date: a text of {0} bytes", text.size()));
     }
     return date;
 }

@@ -26,7 +26,7 @@ void SaveSystem::WriteStored(std::string_view json, std::string_view key, std::s
     Files::Current().MakeFolder(folder);
     Log::Info(folder);
     // The folder is named by the caller: one that is a link would take the file out of the data folder.
-    Files::Current().Replace({.File = FileOf(folder, key), .Bytes = std::string(json), .OwnFolder = true});
+    Files::Current().Replace({.File = FileOf(folder, key), .Bytes = std::string(json), .OwnFolders = 1});
 }
 
 std::optional<std::string> SaveSystem::ReadStored(std::string_view key, std::string_view path) {

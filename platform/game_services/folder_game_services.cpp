@@ -121,7 +121,7 @@ void FolderGameServices::WriteSavedGame(const SavedGame& game, std::string bytes
             done(game, refused);
             return;
         }
-        Files::Current().Put({.File = FileOf(game.Name), .Bytes = std::move(bytes), .OwnFolder = true},
+        Files::Current().Put({.File = FileOf(game.Name), .Bytes = std::move(bytes), .OwnFolders = 1},
                              [game, done = std::move(done)](const std::string& error) { done(game, error); });
     });
 }

@@ -342,11 +342,17 @@ void Files::Forget(const Path& draft) noexcept {
 }
 
 void Files::Place(const Placing& placing, std::vector<std::string>& notes) {
-    const Path folder = placing.File.parent_path();
-    if (placing.OwnFolder && !folder.empty()) {
-        MakeOwnFolder(folder, notes);
-    } else if (!folder.empty()) {
+    std::vector<Path> own;
+    Path folder = placing.File.parent_path();
+    for (; std::ssize(own) < placing.OwnFolders && folder.has_relative_path(); folder = folder.parent_path()) {
+        own.push_back(folder);
+    }
+    if (!folder.empty()) {
         MakeFolder(folder);
+    }
+    // Outwards in, so that each is looked at inside one that is the game's.
+    for (auto step = own.rbegin(); step != own.rend(); ++step) {
+        MakeOwnFolder(*step, notes);
     }
     const std::string bytes = BytesOf(placing);
     // Bytes that the next run would take for damage would cost it what the file holds now.

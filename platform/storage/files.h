@@ -44,8 +44,9 @@ struct Placing {
     std::function<std::string()> Make;
     /// When set, the file's bytes before are kept under this name.
     Path LastGood;
-    /// The file's folder must be a folder itself, never a link to one elsewhere.
-    bool OwnFolder = false;
+    /// How many of the folders above the file, from its own outwards, are the game's: each must be a folder itself,
+    /// never a link to one elsewhere.
+    int OwnFolders = 0;
 };
 
 struct Appended {

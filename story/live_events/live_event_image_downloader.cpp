@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view EXTENSION = ".png";
 constexpr std::string_view TAG = "<LiveEventImageDownloader>";
+/// Of the data folder, where each event's pictures have a folder named after it.
+constexpr std::string_view FOLDER = "live-events";
 
 Platform::Path DataFolder() {
     return Platform::Folders::Current().Data;
@@ -25,7 +27,8 @@ std::string LiveEventImageDownloader::EventTitleForSave(std::string_view title) 
 
 Platform::Path LiveEventImageDownloader::LocalPath(std::string_view kind) const {
     const std::string folder = EventTitleForSave(PersistentData::LiveEventConfigs()->EventTitleInEnglish());
-    return DataFolder() / folder / (std::string(kind) + std::string(EXTENSION));
+    // In a folder of their own: a title, which comes from outside, could otherwise name one of the game's files.
+    return DataFolder() / FOLDER / folder / (std::string(kind) + std::string(EXTENSION));
 }
 
 bool LiveEventImageDownloader::IsExists() const {
@@ -129,8 +132,8 @@ void LiveEventImageDownloader::Store(std::string_view png, const Platform::Path&
         Log::Error("Image download failed. Error: {0}", "The picture is too large to be read back");
         return;
     }
-    // The folder is named after the event: one that is a link would take the pictures anywhere.
-    Platform::Files::Current().Put({.File = path, .Bytes = std::string(png), .OwnFolder = true},
+    // The folders are named by the game and after the event: one that is a link would take the pictures anywhere.
+    Platform::Files::Current().Put({.File = path, .Bytes = std::string(png), .OwnFolders = 2},
                                    [path](const std::string& error) {
                                        if (error.empty()) {
                                            Log::Info("Image downloaded and saved at: {0}", path.string());

@@ -94,6 +94,9 @@ protected:
         return files;
     }
 
+    /// Where the pictures of the event of the fixture go, below the test's folder.
+    static inline const std::string IN_FOLDER = "data/live-events/Harvest_Moon_Fair/";
+
     TempFolder Scratch;
     const fs::path Data = Scratch.Path / "data";
     LoopbackServer Server;
@@ -104,9 +107,9 @@ TEST_F(LiveEventImagesTest, StoresTheThreePicturesAsPngInTheEventsFolder) {
     EXPECT_FALSE(Downloader->IsExists());
     CacheAndWait();
 
-    EXPECT_THAT(Written(), UnorderedElementsAre("data/Harvest_Moon_Fair/background.png",
-                                                "data/Harvest_Moon_Fair/top.png", "data/Harvest_Moon_Fair/bottom.png"));
-    EXPECT_EQ(Downloader->BackgroundImageLocalPath(), Data / "Harvest_Moon_Fair/background.png");
+    EXPECT_THAT(Written(),
+                UnorderedElementsAre(IN_FOLDER + "background.png", IN_FOLDER + "top.png", IN_FOLDER + "bottom.png"));
+    EXPECT_EQ(Downloader->BackgroundImageLocalPath(), Data / "live-events/Harvest_Moon_Fair/background.png");
     const std::optional<std::string> stored = Platform::Files::Current().Read(Downloader->BackgroundImageLocalPath());
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->starts_with(PNG_SIGNATURE)) << "the JPEG is converted";
@@ -212,7 +215,7 @@ TEST_F(LiveEventImagesTest, TheFolderIsNamedAfterTheTitleAndStaysInsideTheDataFo
     for (const auto& [title, name] : cases) {
         EXPECT_EQ(LiveEventImageDownloader::EventTitleForSave(title), name) << title;
         Name(title);
-        EXPECT_EQ(Downloader->TopIconLocalPath().parent_path().parent_path(), Data) << title;
+        EXPECT_EQ(Downloader->TopIconLocalPath().parent_path().parent_path(), Data / "live-events") << title;
     }
     Logged.Clear(); // the empty title's missing translation
 }
@@ -228,12 +231,14 @@ TEST_F(LiveEventImagesTest, AHostileEventLeavesNothingOutsideItsFolderAndTheGame
         {Server.Serve("/cut.png", png.substr(0, png.size() / 2)), "not a picture"},
     };
     Name("../../x");
-    const fs::path folder = Data / "___.._x";
+    const fs::path folder = Data / "live-events/___.._x";
     for (const auto& [address, error] : cases) {
         Point(address, Server.Url("/top.png"), Server.Url("/bottom.png"));
         CacheAndWait();
         EXPECT_THAT(Logged.Errors(), testing::Contains(HasSubstr(error))) << address;
-        EXPECT_THAT(Written(), UnorderedElementsAre("data/___.._x/top.png", "data/___.._x/bottom.png")) << address;
+        EXPECT_THAT(Written(),
+                    UnorderedElementsAre("data/live-events/___.._x/top.png", "data/live-events/___.._x/bottom.png"))
+            << address;
         Logged.Clear();
         fs::remove_all(folder);
     }
@@ -245,15 +250,42 @@ TEST_F(LiveEventImagesTest, AHostileEventLeavesNothingOutsideItsFolderAndTheGame
 }
 
 TEST_F(LiveEventImagesTest, AnEventsFolderThatIsALinkIsSetAsideAndNotWrittenThrough) {
-    const fs::path elsewhere = Scratch.Path / "elsewhere";
-    fs::create_directories(elsewhere);
-    fs::create_symlink(elsewhere, Data / "Harvest_Moon_Fair");
-    CacheAndWait();
-    EXPECT_TRUE(fs::is_empty(elsewhere));
-    EXPECT_THAT(Written(), UnorderedElementsAre("data/Harvest_Moon_Fair/background.png",
-                                                "data/Harvest_Moon_Fair/top.png", "data/Harvest_Moon_Fair/bottom.png"));
-    EXPECT_TRUE(fs::is_symlink(Data / "Harvest_Moon_Fair.damaged-1"));
-    EXPECT_EQ(Logged.Count("is set aside as"), 1);
+    for (const char* linked : {"live-events", "live-events/Harvest_Moon_Fair"}) {
+        SCOPED_TRACE(linked);
+        fs::remove_all(Data);
+        fs::create_directories(Data / "live-events");
+        const fs::path elsewhere = Scratch.Path / "elsewhere";
+        fs::create_directories(elsewhere);
+        fs::remove(Data / linked);
+        fs::create_symlink(elsewhere, Data / linked);
+        Logged.Clear();
+        CacheAndWait();
+        EXPECT_TRUE(fs::is_empty(elsewhere));
+        EXPECT_THAT(Written(), UnorderedElementsAre(IN_FOLDER + "background.png", IN_FOLDER + "top.png",
+                                                    IN_FOLDER + "bottom.png"));
+        EXPECT_TRUE(fs::is_symlink(Data / (std::string(linked) + ".damaged-1")));
+        EXPECT_EQ(Logged.Count("is set aside as"), 1);
+    }
+}
+
+// The title comes from outside: one that names a file of the game's must not take its place.
+TEST_F(LiveEventImagesTest, ATitleThatNamesAFileOfTheGamesLeavesItAlone) {
+    for (const char* title : {"preferences", "cloud", "live-events", "orvane.log"}) {
+        SCOPED_TRACE(title);
+        fs::remove_all(Data);
+        fs::create_directories(Data / "cloud");
+        for (const char* file : {"preferences", "orvane.log"}) {
+            Platform::Files::Current().Replace(Data / file, "kept");
+        }
+        Name(title);
+        Logged.Clear();
+        CacheAndWait();
+        EXPECT_TRUE(Downloader->IsExists());
+        EXPECT_EQ(Platform::Files::Current().Read(Data / "preferences"), "kept");
+        EXPECT_EQ(Platform::Files::Current().Read(Data / "orvane.log"), "kept");
+        EXPECT_TRUE(fs::is_directory(Data / "cloud") && fs::is_empty(Data / "cloud"));
+        EXPECT_FALSE(Logged.Has("set aside"));
+    }
 }
 
 TEST_F(LiveEventImagesTest, AFailedWriteKeepsTheOlderPictureWhole) {
@@ -268,8 +300,8 @@ TEST_F(LiveEventImagesTest, AFailedWriteKeepsTheOlderPictureWhole) {
     CacheAndWait();
     EXPECT_EQ(files.Failures, 1);
     EXPECT_EQ(files.Read(Downloader->BackgroundImageLocalPath()), older);
-    EXPECT_THAT(Written(), UnorderedElementsAre("data/Harvest_Moon_Fair/background.png",
-                                                "data/Harvest_Moon_Fair/top.png", "data/Harvest_Moon_Fair/bottom.png"));
+    EXPECT_THAT(Written(),
+                UnorderedElementsAre(IN_FOLDER + "background.png", IN_FOLDER + "top.png", IN_FOLDER + "bottom.png"));
     EXPECT_THAT(Logged.Errors(), testing::Contains(HasSubstr("Image download failed. Error: The disk failed")));
 }
 

@@ -3,6 +3,7 @@
 #include "gameplay/content/packages_data.h"
 
 #include <filesystem>
+#include <string_view>
 
 struct LevelSource;
 
