@@ -74,7 +74,13 @@ void CloudSaveService::OnSavedGameOpened(const Platform::SavedGame& game, const 
     if (!GameServices::Current().IsInitialized()) {
         return;
     }
-    if (IsSaving) {
+    if (IsSaving && game.WrittenElsewhere) {
+        // Written over unread, it would lose what the other device made; the merge is written in its turn.
+        Report("The saved game was written elsewhere since it was read, and is read again");
+        SavedGame = game;
+        m_ReadsBeforeWrite = true;
+        Read();
+    } else if (IsSaving) {
         SavedGame = game;
         Write();
     } else if (error.empty()) {
@@ -110,8 +116,13 @@ void CloudSaveService::OnRead(const Platform::SavedGame& game, const std::option
 void CloudSaveService::TakeRead(const std::string& bytes, const std::string& fingerprint) {
     Report(fmt::format("Reading data {0}", Describe(bytes, fingerprint)));
     if (SaveData == bytes) {
+        // Written again as it was: what waited to be written goes on.
+        if (std::exchange(m_ReadsBeforeWrite, false)) {
+            OpenSavedGame();
+        }
         return;
     }
+    m_ReadsBeforeWrite = false;
     SaveData = bytes;
     m_ReadFingerprint = fingerprint;
     if (IsExchanged(fingerprint)) {

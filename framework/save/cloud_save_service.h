@@ -81,6 +81,8 @@ private:
     /// The saved game could not be read, and is still to be set aside; until then nothing is written to it.
     bool m_SetAsideDue = false;
     bool m_WriteWaits = false;
+    /// Another device wrote the saved game since this one read it: it is read, and merged, before it is written.
+    bool m_ReadsBeforeWrite = false;
     float m_RetryPause = FIRST_RETRY_PAUSE;
     RoutineHandle m_Retry;
     std::optional<Fingerprinting> m_Fingerprinting;

@@ -80,14 +80,23 @@ void FolderGameServices::SignIn() {
 void FolderGameServices::OpenSavedGame(const std::string& name, Done done) {
     m_Requests.Post([this, name, done = std::move(done)] {
         const std::string error = Attempt([] { Files::Current().MakeFolder(SavedGamesFolder()); });
-        done({.Name = name, .IsOpen = error.empty()}, error);
+        done({.Name = name,
+              .IsOpen = error.empty(),
+              .WrittenElsewhere = error.empty() && m_Versions->IsWrittenElsewhere(name)},
+             error);
     });
 }
 
 void FolderGameServices::ReadSavedGame(const SavedGame& game, ReadDone done) {
     m_Requests.Post([this, game, done = std::move(done)] {
         std::optional<std::string> bytes;
-        const std::string error = Attempt(game, [&] { bytes = ReadOrSetAside(FileOf(game.Name)); });
+        const std::string error = Attempt(game, [&] {
+            // As it was before the read: a write meanwhile shows as one made elsewhere, and is read again.
+            const std::optional<std::string> before = Files::Current().Version(FileOf(game.Name));
+            bytes = ReadOrSetAside(FileOf(game.Name));
+            m_Versions->Seen[game.Name] =
+                bytes && bytes->empty() ? Files::Current().Version(FileOf(game.Name)) : before;
+        });
         done(game, bytes, error);
     });
 }
@@ -111,6 +120,7 @@ void FolderGameServices::SetAsideSavedGame(const SavedGame& game, Done done) {
                  if (Files::Current().Exists(file) && !SetAsideUnreadable(TAG, file, "the game cannot read it")) {
                      throw FileError(fmt::format("Cannot set aside {0}", file.string()));
                  }
+                 m_Versions->Saw(game.Name);
              }));
     });
 }
@@ -121,9 +131,34 @@ void FolderGameServices::WriteSavedGame(const SavedGame& game, std::string bytes
             done(game, refused);
             return;
         }
+        ++m_Versions->Writing[game.Name];
         Files::Current().Put({.File = FileOf(game.Name), .Bytes = std::move(bytes), .OwnFolders = 1},
-                             [game, done = std::move(done)](const std::string& error) { done(game, error); });
+                             [versions = m_Versions, game, done = std::move(done)](const std::string& error) {
+                                 --versions->Writing[game.Name];
+                                 if (error.empty()) {
+                                     ErrorOf([&] { versions->Saw(game.Name); });
+                                 }
+                                 done(game, error);
+                             });
     });
+}
+
+bool FolderGameServices::Versions::IsWrittenElsewhere(const std::string& name) {
+    const auto seen = Seen.find(name);
+    if (seen == Seen.end() || Writing[name] > 0) {
+        return false;
+    }
+    try {
+        const std::optional<std::string> now = Files::Current().Version(FileOf(name));
+        // A saved game that is gone reads as never written, which holds nothing to merge.
+        return now && now != seen->second;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+void FolderGameServices::Versions::Saw(const std::string& name) {
+    Seen[name] = Files::Current().Version(FileOf(name));
 }
 
 void FolderGameServices::ReportScore(const std::string& leaderboardName, std::int64_t score, Reported done) {

@@ -4,6 +4,9 @@
 #include "platform/game_services/game_services.h"
 #include "platform/storage/files.h"
 
+#include <map>
+#include <memory>
+
 namespace Platform {
 
 /// The account is the cloud folder: signing in succeeds when it can be reached, and each saved game is a file in it.
@@ -44,7 +47,21 @@ private:
     /// The same for a step that needs a saved game open.
     std::string Attempt(const SavedGame& game, const Action& step) const;
 
+    /// Of each saved game's file, the version that this device last read or wrote, and how many of its own writes are
+    /// on the way. Shared with the writes, which may be heard of after the services are gone.
+    struct Versions {
+        std::map<std::string, std::optional<std::string>> Seen;
+        std::map<std::string, int> Writing;
+
+        /// Whether the version is another than the one seen. Never while a write of this device's own, which changes
+        /// it, is on the way.
+        bool IsWrittenElsewhere(const std::string& name);
+        /// The version as it stands now is this device's own.
+        void Saw(const std::string& name);
+    };
+
     bool m_SignedIn = false;
+    std::shared_ptr<Versions> m_Versions = std::make_shared<Versions>();
     std::vector<PendingReport> m_Reports;
     FrameQueue m_Requests;
 };

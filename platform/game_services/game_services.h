@@ -12,6 +12,8 @@ namespace Platform {
 struct SavedGame {
     std::string Name;
     bool IsOpen = false;
+    /// Written by another device since this one last read or wrote it, as far as the services can tell.
+    bool WrittenElsewhere = false;
 };
 
 class GameServices : public Service<GameServices> {
@@ -30,7 +32,8 @@ public:
     Event<> OnSignInSucceeded;
     Event<> OnSignInFailed;
 
-    /// Conflicts are resolved automatically: of two devices' writes, the later one stands.
+    /// Conflicts are resolved automatically: of two devices' writes, the later one stands. A game that is open tells
+    /// whether another device has written it meanwhile, so that it is read before it is written over.
     virtual void OpenSavedGame(const std::string& name, Done done) = 0;
     virtual void ReadSavedGame(const SavedGame& game, ReadDone done) = 0;
     virtual void WriteSavedGame(const SavedGame& game, std::string bytes, Done done) = 0;

@@ -165,6 +165,19 @@ std::optional<std::uintmax_t> DiskFiles::Size(const Path& path) {
     FailWithErrno("look at", path);
 }
 
+std::optional<std::string> DiskFiles::Version(const Path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) {
+        // A replaced file is another inode; one written in place has another time of change.
+        return fmt::format("{0}:{1}:{2}:{3}.{4:09}", status.st_dev, status.st_ino, status.st_size,
+                           status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
+    }
+    if (errno == ENOENT) {
+        return std::nullopt;
+    }
+    FailWithErrno("look at", path);
+}
+
 void DiskFiles::MakeFolder(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -37,6 +38,13 @@ public:
         return m_Folders.contains(path) ? std::optional<std::uintmax_t>(0) : std::nullopt;
     }
 
+    std::optional<std::string> Version(const Path& path) override {
+        if (m_Files.contains(path)) {
+            return std::to_string(m_Versions[path]);
+        }
+        return m_Folders.contains(path) ? std::optional<std::string>("folder") : std::nullopt;
+    }
+
     void MakeFolder(const Path& folder) override {
         for (Path step = folder; step.has_relative_path(); step = step.parent_path()) {
             m_Folders.insert(step);
@@ -46,9 +54,11 @@ public:
     void Write(const Path& file, std::string_view bytes) override {
         Claim(file);
         m_Files[file] = bytes;
+        Changed(file);
     }
 
     Appended Append(const Path& file, std::string_view bytes) override {
+        Changed(file);
         return {.Size = m_Files[file].append(bytes).size()};
     }
 
@@ -56,12 +66,14 @@ public:
         const std::string bytes = Take(from);
         m_Files.erase(from);
         m_Files[to] = bytes;
+        Changed(to);
     }
 
     void Link(const Path& from, const Path& to) override {
         const std::string bytes = Take(from);
         Claim(to);
         m_Files[to] = bytes;
+        Changed(to);
     }
 
     void Remove(const Path& file) override { m_Files.erase(file); }
@@ -91,7 +103,11 @@ private:
         }
     }
 
+    void Changed(const Path& file) { m_Versions[file] = ++m_Changes; }
+
     std::map<Path, std::string> m_Files;
+    std::map<Path, std::uint64_t> m_Versions;
+    std::uint64_t m_Changes = 0;
     std::set<Path> m_Folders;
 };
 

@@ -84,6 +84,9 @@ public:
     virtual std::optional<std::string> ReadAtMost(const Path& file, std::size_t maxBytes);
     /// In bytes, of whatever has the name, without following a link; none when nothing has it.
     virtual std::optional<std::uintmax_t> Size(const Path& path) = 0;
+    /// Tells one content of whatever has the name from the next without reading it, and without following a link: it
+    /// changes whenever the file is written or replaced, by this game or another. None when nothing has the name.
+    virtual std::optional<std::string> Version(const Path& path) = 0;
     /// Makes the folders above it too.
     virtual void MakeFolder(const Path& folder) = 0;
     /// Makes a new file, which fails when anything is at its name, and returns once the bytes are on the disk. A
@@ -180,6 +183,7 @@ public:
     std::optional<std::string> Read(const Path& file) override;
     std::optional<std::string> ReadAtMost(const Path& file, std::size_t maxBytes) override;
     std::optional<std::uintmax_t> Size(const Path& path) override;
+    std::optional<std::string> Version(const Path& path) override;
     void MakeFolder(const Path& folder) override;
     void Write(const Path& file, std::string_view bytes) override;
     void Rename(const Path& from, const Path& to) override;

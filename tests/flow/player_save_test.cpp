@@ -1,6 +1,7 @@
 #include "flow/save/player_save.h"
 #include "framework/save/cloud_save_service.h"
 #include "platform/desktop.h"
+#include "platform/game_services/folder_game_services.h"
 #include "platform/platform.h"
 #include "platform/storage/file_preferences.h"
 #include "tests/support/failing_files.h"
@@ -451,3 +452,40 @@ TEST(TwoDevices, ProgressReadFromTheCloudIsReadAgainUntilTheDeviceHasStoredIt) {
 }
 
 } // namespace
+
+// Another device writes the saved game while this one plays: it is read and merged before this one writes over it.
+TEST(TwoDevices, ASaveWrittenElsewhereDuringPlayIsMergedBeforeItIsWrittenOver) {
+    const TempFolder home;
+    const Path cloud = home.Path / "cloud/saved-games" / PlayerSave::CLOUD_KEY;
+    const Path phoneText = home.Path / "phone-text";
+    const Path tabletText = home.Path / "tablet-text";
+    // As another device writes it: a new file in its place.
+    const auto put = [](const Path& from, const Path& to) {
+        std::filesystem::copy_file(from, to.string() + ".other", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(to.string() + ".other", to);
+    };
+    {
+        Device phone(home.Path, "phone");
+        phone.Win(1);
+        phone.Wait(2);
+    }
+    put(cloud, phoneText);
+    {
+        Device tablet(home.Path, "tablet");
+        tablet.Wait(2);
+        tablet.Win(2);
+    }
+    put(cloud, tabletText);
+    put(phoneText, cloud);
+    {
+        Device phone(home.Path, "phone");
+        phone.Wait(2);
+        EXPECT_THAT(phone.Won(), ElementsAre(1));
+        Platform::Files::Current().Finish();
+        put(tabletText, cloud);
+        phone.Win(3);
+        phone.Wait(2);
+        EXPECT_THAT(phone.Won(), ElementsAre(1, 2, 3));
+    }
+    EXPECT_THAT(WonAfterSyncing(home.Path, "tablet"), ElementsAre(1, 2, 3));
+}

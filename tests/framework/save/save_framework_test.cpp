@@ -175,10 +175,17 @@ TEST_F(CloudSaveServiceTest, ASignInReadsUntilTheFirstWriteAndWritesAfterIt) {
     Service.SetSave("merged");
     Step(5);
     EXPECT_EQ(Disk.Read(CloudFile), "merged");
+    // Another device's text, written since, is read before anything is written over it; then the merge is written.
     Disk.Replace(CloudFile, "changed meanwhile");
     SignIn();
-    EXPECT_EQ(Disk.Read(CloudFile), "merged");
-    EXPECT_EQ(Delivered.size(), 1u);
+    EXPECT_THAT(Delivered, ElementsAre("from another device", "changed meanwhile"));
+    EXPECT_EQ(Disk.Read(CloudFile), "changed meanwhile");
+    Service.Merged(Delivered.back());
+    Service.SetSave("merged again");
+    Step(5);
+    EXPECT_EQ(Disk.Read(CloudFile), "merged again");
+    SignIn();
+    EXPECT_EQ(Delivered.size(), 2u) << "its own write is not taken for another device's";
 }
 
 } // namespace
