@@ -12,6 +12,9 @@ namespace {
 
 /// A busy sender cannot hold up a frame for longer than this many links.
 constexpr int LINKS_PER_FRAME = 8;
+/// Of what is dropped, so many are told in a minute; a flood beyond them is told as a count, not a line each.
+constexpr int DROPS_TOLD = 5;
+constexpr double TELLING_SECONDS = 60;
 
 std::optional<sockaddr_un> AddressOf(const Path& file) {
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
@@ -113,11 +116,29 @@ void LinkInbox::Collect() {
         const std::string_view text(buffer.data(), std::min<std::size_t>(size, buffer.size()));
         // A longer one is cut to one byte over the bound, which is enough to refuse it.
         if (const std::string reason = WhyNotAGameLink(text); !reason.empty()) {
-            Log::Warning("<LinkInbox> Dropped {0} bytes that are not a link of the game: {1}", size, reason);
+            Dropped(static_cast<std::size_t>(size), reason);
             continue;
         }
         DeepLinks::Current().Activate(std::string(text));
     }
+}
+
+void LinkInbox::Dropped(std::size_t size, std::string_view reason) {
+    const double now = Clock::RealTime();
+    if (now - m_TellingSince >= TELLING_SECONDS) {
+        if (m_Untold > 0) {
+            Log::Warning("<LinkInbox> Dropped {0} more that were not links of the game", m_Untold);
+        }
+        m_TellingSince = now;
+        m_Told = 0;
+        m_Untold = 0;
+    }
+    if (m_Told == DROPS_TOLD) {
+        ++m_Untold;
+        return;
+    }
+    ++m_Told;
+    Log::Warning("<LinkInbox> Dropped {0} bytes that are not a link of the game: {1}", size, reason);
 }
 
 } // namespace Platform

@@ -5,6 +5,8 @@
 #include "platform/service.h"
 #include "platform/storage/files.h"
 
+#include <limits>
+
 namespace Platform {
 
 class DeepLinks : public Service<DeepLinks> {
@@ -48,9 +50,14 @@ public:
 
 private:
     void Collect();
+    /// Tells of it, unless too many have been told of lately.
+    void Dropped(std::size_t size, std::string_view reason);
 
     Path m_File;
     int m_Socket = -1;
+    double m_TellingSince = -std::numeric_limits<double>::infinity();
+    int m_Told = 0;
+    int m_Untold = 0;
 };
 
 } // namespace Platform

@@ -85,4 +85,25 @@ TEST_F(LinkInboxTest, TakesTheLinksOfASecondStartInTheNextFrameAndNothingElse) {
     EXPECT_EQ(Arrived.back(), "orvane://again");
 }
 
+// A flood of what is not a link is told of as a count, not a line each, however long it goes on.
+TEST_F(LinkInboxTest, AFloodOfWhatIsNoLinkIsToldInAFewLines) {
+    const LinkInbox inbox(Folder.Path);
+    for (int minute = 0; minute < 2; ++minute) {
+        // A few at a time, as the socket holds only a few.
+        for (int i = 0; i < 100; ++i) {
+            SendRaw("\x01junk");
+            if (i % 5 == 4) {
+                Step();
+            }
+        }
+        Wait(30);
+    }
+    Wait(60);
+    SendRaw("\x01junk");
+    Step();
+    EXPECT_EQ(Logged.Count("that are not a link of the game"), 5 + 1);
+    EXPECT_THAT(Logged.Lines(LogLevel::Warning),
+                testing::Contains("<LinkInbox> Dropped 195 more that were not links of the game"));
+}
+
 } // namespace
