@@ -27,9 +27,6 @@ Sinks& TheSinks() {
 std::atomic<LogLevel> s_Threshold = LogLevel::Info;
 thread_local Log::Holding* t_Holding = nullptr;
 
-/// A line longer than this is cut: what it says is in its start, and the rest would be text from elsewhere.
-constexpr std::size_t MAX_LINE_BYTES = 4096;
-
 /// A control character, or the two bytes of one of the second set, which a terminal takes as a command.
 std::size_t ControlAt(std::string_view line, std::size_t at) {
     const auto byte = static_cast<unsigned char>(line[at]);
@@ -44,7 +41,7 @@ std::size_t ControlAt(std::string_view line, std::size_t at) {
 }
 
 bool IsOneLine(std::string_view line) {
-    if (line.size() > MAX_LINE_BYTES) {
+    if (line.size() > Log::MAX_LINE_BYTES) {
         return false;
     }
     for (std::size_t at = 0; at < line.size(); ++at) {
@@ -57,10 +54,14 @@ bool IsOneLine(std::string_view line) {
 
 } // namespace
 
+std::string Log::Short(std::string_view text, std::size_t most) {
+    return text.size() <= most ? std::string(text) : fmt::format("a text of {0} bytes", text.size());
+}
+
 std::string Log::OneLine(std::string_view line) {
     std::string written;
     std::size_t at = 0;
-    for (; at < line.size() && written.size() < MAX_LINE_BYTES; ++at) {
+    for (; at < line.size() && written.size() < Log::MAX_LINE_BYTES; ++at) {
         if (const std::size_t control = ControlAt(line, at); control != 0) {
             for (std::size_t i = 0; i < control; ++i) {
                 written += fmt::format("\\x{0:02x}", static_cast<unsigned char>(line[at + i]));

@@ -27,11 +27,16 @@ public:
 
 namespace Log {
 
+/// A line longer than this is cut: room for two of the longest paths that the system allows, and what is said of them.
+inline constexpr std::size_t MAX_LINE_BYTES = 10 * 1024;
+
 /// Every line is written as one line of bounded length, whatever it quotes: see OneLine.
 void Write(LogLevel level, std::string_view line);
 /// The line with each control character written as `\xNN`, and cut where it grows too long, so that text quoted
 /// from outside can neither begin a line of its own nor steer a terminal.
 std::string OneLine(std::string_view line);
+/// A name or a short text from outside, as a line may quote it: one longer than `most` is told only by its size.
+std::string Short(std::string_view text, std::size_t most = 64);
 /// Lines below this level are dropped, until the run ends.
 void SetThreshold(LogLevel level);
 
@@ -56,12 +61,7 @@ public:
     std::vector<Line> Lines() const { return m_Lines; }
 
 private:
-    friend /// Every line is written as one line of bounded length, whatever it quotes: see OneLine.
-        void
-        Write(LogLevel level, std::string_view line);
-    /// The line with each control character written as `\xNN`, and cut where it grows too long, so that text quoted
-    /// from outside can neither begin a line of its own nor steer a terminal.
-    std::string OneLine(std::string_view line);
+    friend void Write(LogLevel level, std::string_view line);
 
     std::vector<Line> m_Lines;
     Holding* m_Outer;

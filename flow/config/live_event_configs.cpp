@@ -44,8 +44,8 @@ std::optional<LocalTime> LiveEventConfigs::ParseDate(const std::string& text) co
     if (!date && m_ReportedDates.insert(text).second) {
         // A date is a short text: a longer one, from outside, is told only by its size.
         constexpr std::size_t QUOTED_BYTES = 32;
-        LogError(text.size() <= QUOTED_BYTES ? fmt::format("Not a date: \"{0}\"", text)
-                                             : fmt::format("Not a date: a text of {0} bytes", text.size()));
+        LogError(fmt::format("Not a date: {0}", text.size() <= QUOTED_BYTES ? fmt::format("\"{0}\"", text)
+                                                                            : Log::Short(text, QUOTED_BYTES)));
     }
     return date;
 }

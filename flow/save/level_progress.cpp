@@ -28,8 +28,6 @@ namespace {
 
 /// The game has a few packs; a stored save with thousands would otherwise push every other line out of the log.
 constexpr std::size_t LOGGED_PACKS = 100;
-/// The game's pack ids are a few letters; one longer than this is not told.
-constexpr std::size_t LOGGED_ID_BYTES = 64;
 
 /// The packs' levels by pack and id, the first of each, for one merge. A pack's levels are listed when it is first
 /// met. New levels go at the end, and are put in their places once the merge is done, so that a merge is linear in the
@@ -107,12 +105,7 @@ void LevelPackagesSave::Merge(const LevelPackagesSave& incoming) {
         const LevelPackageSaveData& incomingPack = incoming.LevelPackagesSaveData[i];
         LevelPackageSaveData& pack = LevelPackagesSaveData[places[i]];
         if (i < LOGGED_PACKS) {
-            // An id is a short name; a long one is text from elsewhere, and only its size is told.
-            if (pack.PackageID.size() <= LOGGED_ID_BYTES) {
-                Log::Info("[CloudSave]: LevelPack: {0}", pack.PackageID);
-            } else {
-                Log::Info("[CloudSave]: LevelPack: an id of {0} bytes", pack.PackageID.size());
-            }
+            Log::Info("[CloudSave]: LevelPack: {0}", Log::Short(pack.PackageID));
         }
         pack.IsUnlocked |= incomingPack.IsUnlocked;
         for (const LevelSaveData& incomingLevel : incomingPack.Levels) {

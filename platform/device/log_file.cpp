@@ -67,11 +67,8 @@ LogFile::LogFile(const std::filesystem::path& folder, bool echo)
     : m_Logger(MakeLogger(folder / FILE_NAME, echo)), m_Sink(std::bind_front(&LogFile::Write, this)) {}
 
 void LogFile::Write(LogLevel level, std::string_view line) {
-    if (line.size() <= MAX_LINE) {
-        m_Logger->log(LevelOf(level), "{0}", line);
-    } else {
-        m_Logger->log(LevelOf(level), "{0}... ({1} bytes)", line.substr(0, MAX_LINE), line.size());
-    }
+    // The log has bounded the line already.
+    m_Logger->log(LevelOf(level), "{0}", line);
     auto& sink = static_cast<AppendedSink&>(*m_Logger->sinks().back());
     if (const std::optional<Path> aside = std::exchange(sink.SetAside, std::nullopt)) {
         m_Logger->warn("<LogFile> Set aside what stood at the log's name as {0}", aside->string());

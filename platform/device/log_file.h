@@ -16,8 +16,6 @@ class LogFile {
 public:
     static constexpr std::string_view FILE_NAME = "orvane.log";
     static constexpr std::size_t MAX_BYTES = 1024 * 1024;
-    /// Longer lines are cut, so that one line with a whole save in it does not push out all the others.
-    static constexpr std::size_t MAX_LINE = 2000;
 
     /// `echo` also prints every line on the terminal.
     LogFile(const std::filesystem::path& folder, bool echo);

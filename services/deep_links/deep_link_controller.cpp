@@ -35,13 +35,14 @@ void DeepLinkController::OnDestroy() {
 
 void DeepLinkController::onDeepLinkActivated(const std::string& url) {
     try {
-        Log("url" + url);
+        // A link is anyone's to send: a long one is told by its size.
+        Log("url" + Log::Short(url));
         const std::string value = GetQueryValue(url, TARGET_KEY);
-        Log("scenename:" + value);
+        Log("scenename:" + Log::Short(value));
         UpdateTarget(value);
         OnTargetUpdated.Raise(Target);
     } catch (const std::exception&) {
-        Log("Malfunction deep link url:" + url);
+        Log("Malfunction deep link url:" + Log::Short(url));
     }
 }
 

@@ -103,8 +103,9 @@ void LocalNotification::Schedule(const NotificationData& data, const std::string
     const NotificationText* bodies = LocalizedNotifications->Find(data.BodyID);
     const std::optional<std::size_t> index = titles ? LanguageIndex(*titles, language) : std::nullopt;
     if (!bodies || !index || *index >= bodies->LocalizedNotifications.size()) {
-        Log::Warning("<{0}>: No text for {1} and {2}; that reminder is left out", TypeName(typeid(*this)), data.TitleID,
-                     data.BodyID);
+        // The ids may come from the remote configuration.
+        Log::Warning("<{0}>: No text for {1} and {2}; that reminder is left out", TypeName(typeid(*this)),
+                     Log::Short(data.TitleID), Log::Short(data.BodyID));
         return;
     }
     const std::string& title = titles->LocalizedNotifications[*index].Text;

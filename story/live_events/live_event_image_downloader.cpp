@@ -25,15 +25,32 @@ std::string LiveEventImageDownloader::EventTitleForSave(std::string_view title) 
     return Platform::PlainFileName(name, MAX_FOLDER_NAME);
 }
 
+Platform::Path LiveEventImageDownloader::EventFolder() {
+    const std::string title = PersistentData::LiveEventConfigs()->EventTitleInEnglish();
+    // In a folder of their own: a title, which comes from outside, could otherwise name one of the game's files. Two
+    // titles can read alike once made plain, so the title's digest tells their events apart.
+    return DataFolder() / FOLDER /
+           fmt::format("{0}-{1}", EventTitleForSave(title), Platform::Digest(title).substr(0, 8));
+}
+
 Platform::Path LiveEventImageDownloader::LocalPath(std::string_view kind) const {
-    const std::string folder = EventTitleForSave(PersistentData::LiveEventConfigs()->EventTitleInEnglish());
-    // In a folder of their own: a title, which comes from outside, could otherwise name one of the game's files.
-    return DataFolder() / FOLDER / folder / (std::string(kind) + std::string(EXTENSION));
+    return EventFolder() / (std::string(kind) + std::string(EXTENSION));
+}
+
+bool LiveEventImageDownloader::AreFoldersOwn() {
+    Platform::Files& files = Platform::Files::Current();
+    try {
+        return files.Look(DataFolder() / FOLDER) == Platform::Found::Folder &&
+               files.Look(EventFolder()) == Platform::Found::Folder;
+    } catch (const Platform::FileError&) {
+        return false;
+    }
 }
 
 bool LiveEventImageDownloader::IsExists() const {
+    // Pictures seen through a link are not the game's: they are fetched again, and the link set aside as they are put.
     Platform::Files& files = Platform::Files::Current();
-    return files.Exists(BackgroundImageLocalPath()) && files.Exists(BottomIconLocalPath()) &&
+    return AreFoldersOwn() && files.Exists(BackgroundImageLocalPath()) && files.Exists(BottomIconLocalPath()) &&
            files.Exists(TopIconLocalPath());
 }
 
@@ -48,6 +65,10 @@ void LiveEventImageDownloader::TryCacheImages(Action onComplete) {
 
 std::optional<std::string> LiveEventImageDownloader::ReadImage(const Platform::Path& path) {
     std::optional<std::string> bytes;
+    if (!AreFoldersOwn()) {
+        TryCacheImages();
+        return bytes;
+    }
     try {
         bytes = Platform::Files::Current().Read(path);
     } catch (const Platform::FileError& error) {

@@ -50,6 +50,10 @@ private:
     static constexpr std::string_view BOTTOM = "bottom";
 
     Platform::Path LocalPath(std::string_view kind) const;
+    /// The folder of the event's pictures, below the data folder's folder of live events.
+    static Platform::Path EventFolder();
+    /// Whether both are folders of the game's own, and not links to ones elsewhere.
+    static bool AreFoldersOwn();
     Routine DownloadImages();
     static Routine DownloadImage(std::string url, Platform::Path path);
     /// What the server sent, written again as PNG; empty when it is not a picture that can be read.

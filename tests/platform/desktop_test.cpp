@@ -136,8 +136,8 @@ TEST_F(DesktopTest, TheLogStaysWithinItsLimitAndOffTheTerminal) {
     }
 
     Desktop::Install(Options);
-    for (std::size_t written = 0; written < 3 * LogFile::MAX_BYTES; written += LogFile::MAX_LINE) {
-        Log::Info(std::string(2 * LogFile::MAX_LINE, 'x'));
+    for (std::size_t written = 0; written < 3 * LogFile::MAX_BYTES; written += Log::MAX_LINE_BYTES) {
+        Log::Info(std::string(2 * Log::MAX_LINE_BYTES, 'x'));
     }
     Log::Info("The last line");
     std::uintmax_t total = 0;

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view EXAMPLE_FOLDER = "live-events/A_Letter_on_the_Wind";
+constexpr std::string_view EXAMPLE_FOLDER = "live-events/A_Letter_on_the_Wind-a032bfa2";
 /// Over the bound of 4096 x 4096 that a picture may have, and small on the wire.
 constexpr Int2 HUGE_PICTURE{4097, 4097};
 constexpr int EXAMPLE_COMPASSES = 3;

@@ -95,7 +95,9 @@ protected:
     }
 
     /// Where the pictures of the event of the fixture go, below the test's folder.
-    static inline const std::string IN_FOLDER = "data/live-events/Harvest_Moon_Fair/";
+    static inline const std::string EVENT_FOLDER =
+        "Harvest_Moon_Fair-" + Platform::Digest("Harvest Moon Fair").substr(0, 8);
+    static inline const std::string IN_FOLDER = "data/live-events/" + EVENT_FOLDER + "/";
 
     TempFolder Scratch;
     const fs::path Data = Scratch.Path / "data";
@@ -109,7 +111,7 @@ TEST_F(LiveEventImagesTest, StoresTheThreePicturesAsPngInTheEventsFolder) {
 
     EXPECT_THAT(Written(),
                 UnorderedElementsAre(IN_FOLDER + "background.png", IN_FOLDER + "top.png", IN_FOLDER + "bottom.png"));
-    EXPECT_EQ(Downloader->BackgroundImageLocalPath(), Data / "live-events/Harvest_Moon_Fair/background.png");
+    EXPECT_EQ(Downloader->BackgroundImageLocalPath(), Data / "live-events" / EVENT_FOLDER / "background.png");
     const std::optional<std::string> stored = Platform::Files::Current().Read(Downloader->BackgroundImageLocalPath());
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->starts_with(PNG_SIGNATURE)) << "the JPEG is converted";
@@ -231,13 +233,14 @@ TEST_F(LiveEventImagesTest, AHostileEventLeavesNothingOutsideItsFolderAndTheGame
         {Server.Serve("/cut.png", png.substr(0, png.size() / 2)), "not a picture"},
     };
     Name("../../x");
-    const fs::path folder = Data / "live-events/___.._x";
+    const std::string name = "___.._x-" + Platform::Digest("../../x").substr(0, 8);
+    const fs::path folder = Data / "live-events" / name;
     for (const auto& [address, error] : cases) {
         Point(address, Server.Url("/top.png"), Server.Url("/bottom.png"));
         CacheAndWait();
         EXPECT_THAT(Logged.Errors(), testing::Contains(HasSubstr(error))) << address;
-        EXPECT_THAT(Written(),
-                    UnorderedElementsAre("data/live-events/___.._x/top.png", "data/live-events/___.._x/bottom.png"))
+        EXPECT_THAT(Written(), UnorderedElementsAre("data/live-events/" + name + "/top.png",
+                                                    "data/live-events/" + name + "/bottom.png"))
             << address;
         Logged.Clear();
         fs::remove_all(folder);
@@ -250,7 +253,7 @@ TEST_F(LiveEventImagesTest, AHostileEventLeavesNothingOutsideItsFolderAndTheGame
 }
 
 TEST_F(LiveEventImagesTest, AnEventsFolderThatIsALinkIsSetAsideAndNotWrittenThrough) {
-    for (const char* linked : {"live-events", "live-events/Harvest_Moon_Fair"}) {
+    for (const std::string linked : {std::string("live-events"), "live-events/" + EVENT_FOLDER}) {
         SCOPED_TRACE(linked);
         fs::remove_all(Data);
         fs::create_directories(Data / "live-events");
@@ -263,7 +266,7 @@ TEST_F(LiveEventImagesTest, AnEventsFolderThatIsALinkIsSetAsideAndNotWrittenThro
         EXPECT_TRUE(fs::is_empty(elsewhere));
         EXPECT_THAT(Written(), UnorderedElementsAre(IN_FOLDER + "background.png", IN_FOLDER + "top.png",
                                                     IN_FOLDER + "bottom.png"));
-        EXPECT_TRUE(fs::is_symlink(Data / (std::string(linked) + ".damaged-1")));
+        EXPECT_TRUE(fs::is_symlink(Data / (linked + ".damaged-1")));
         EXPECT_EQ(Logged.Count("is set aside as"), 1);
     }
 }
@@ -286,6 +289,35 @@ TEST_F(LiveEventImagesTest, ATitleThatNamesAFileOfTheGamesLeavesItAlone) {
         EXPECT_TRUE(fs::is_directory(Data / "cloud") && fs::is_empty(Data / "cloud"));
         EXPECT_FALSE(Logged.Has("set aside"));
     }
+}
+
+// Pictures seen through a link are not the game's, and a picture there that cannot be read would be set aside there.
+TEST_F(LiveEventImagesTest, PicturesSeenThroughALinkAreFetchedAgainAndTheLinkSetAside) {
+    const fs::path elsewhere = Scratch.Path / "elsewhere";
+    fs::create_directories(elsewhere);
+    for (const char* kind : {"background.png", "top.png", "bottom.png"}) {
+        Platform::Files::Current().Replace(elsewhere / kind, "not a picture");
+    }
+    const fs::path folder = Downloader->BackgroundImageLocalPath().parent_path();
+    fs::create_directories(folder.parent_path());
+    fs::create_symlink(elsewhere, folder);
+    EXPECT_FALSE(Downloader->IsExists());
+    EXPECT_FALSE(Downloader->BackgroundImageTexture());
+    CacheAndWait();
+    EXPECT_TRUE(Downloader->IsExists());
+    EXPECT_TRUE(Downloader->BackgroundImageTexture());
+    EXPECT_TRUE(fs::is_symlink(folder.string() + ".damaged-1"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 3);
+    EXPECT_EQ(Platform::Files::Current().Read(elsewhere / "background.png"), "not a picture");
+}
+
+TEST_F(LiveEventImagesTest, TitlesThatReadAlikeOnceMadePlainKeepTheirOwnPictures) {
+    std::set<fs::path> folders;
+    for (const char* title : {"A B", "A_B", "A/B"}) {
+        Name(title);
+        folders.insert(Downloader->BackgroundImageLocalPath().parent_path());
+    }
+    EXPECT_EQ(folders.size(), 3U);
 }
 
 TEST_F(LiveEventImagesTest, AFailedWriteKeepsTheOlderPictureWhole) {

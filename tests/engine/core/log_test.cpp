@@ -47,12 +47,12 @@ TEST_F(LogTest, TextQuotedFromOutsideStaysOnItsOwnLineAndBounded) {
     }
 
     Logged.Clear();
-    const std::string longest = "é" + std::string(100'000, 'x');
-    Log::Warning("{0}{1}", std::string(4095, 'a'), longest);
+    const std::string start(Log::MAX_LINE_BYTES - 1, 'a');
+    Log::Warning("{0}é{1}", start, std::string(100'000, 'x'));
     const std::vector<std::string> lines = Logged.Lines(LogLevel::Warning);
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_LT(lines[0].size(), 4200U);
-    EXPECT_THAT(lines[0], testing::EndsWith(std::string(4095, 'a') + " … (104097 bytes in all)"))
+    EXPECT_LT(lines[0].size(), Log::MAX_LINE_BYTES + 100);
+    EXPECT_TRUE(lines[0] == start + fmt::format(" … ({0} bytes in all)", start.size() + 2 + 100'000))
         << "cut before a character that would not fit whole";
 }
 } // namespace
