@@ -74,14 +74,17 @@ void CloudSaveService::OnSavedGameOpened(const Platform::SavedGame& game, const 
     if (!GameServices::Current().IsInitialized()) {
         return;
     }
-    if (IsSaving && game.WrittenElsewhere) {
-        // Written over unread, it would lose what the other device made; the merge is written in its turn.
-        Report("The saved game was written elsewhere since it was read, and is read again");
+    if (IsSaving) {
         SavedGame = game;
-        m_ReadsBeforeWrite = true;
-        Read();
-    } else if (IsSaving) {
-        SavedGame = game;
+        // Written over unread, it would lose what the other device made. Once that is merged, the merge is written
+        // even if the other has written again meanwhile: it merges this one in its turn, and neither waits for ever.
+        if (game.WrittenElsewhere && !std::exchange(m_HasReadAgain, false)) {
+            Report("The saved game was written elsewhere since it was read, and is read again");
+            m_ReadsBeforeWrite = true;
+            Read();
+            return;
+        }
+        m_HasReadAgain = false;
         Write();
     } else if (error.empty()) {
         Report("OnSavedGameOpened!");
@@ -115,14 +118,14 @@ void CloudSaveService::OnRead(const Platform::SavedGame& game, const std::option
 
 void CloudSaveService::TakeRead(const std::string& bytes, const std::string& fingerprint) {
     Report(fmt::format("Reading data {0}", Describe(bytes, fingerprint)));
+    m_HasReadAgain = std::exchange(m_ReadsBeforeWrite, false);
     if (SaveData == bytes) {
         // Written again as it was: what waited to be written goes on.
-        if (std::exchange(m_ReadsBeforeWrite, false)) {
+        if (m_HasReadAgain) {
             OpenSavedGame();
         }
         return;
     }
-    m_ReadsBeforeWrite = false;
     SaveData = bytes;
     m_ReadFingerprint = fingerprint;
     if (IsExchanged(fingerprint)) {

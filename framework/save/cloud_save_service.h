@@ -83,6 +83,8 @@ private:
     bool m_WriteWaits = false;
     /// Another device wrote the saved game since this one read it: it is read, and merged, before it is written.
     bool m_ReadsBeforeWrite = false;
+    /// It has been, and the next write goes ahead.
+    bool m_HasReadAgain = false;
     float m_RetryPause = FIRST_RETRY_PAUSE;
     RoutineHandle m_Retry;
     std::optional<Fingerprinting> m_Fingerprinting;

@@ -186,6 +186,16 @@ TEST_F(CloudSaveServiceTest, ASignInReadsUntilTheFirstWriteAndWritesAfterIt) {
     EXPECT_EQ(Disk.Read(CloudFile), "merged again");
     SignIn();
     EXPECT_EQ(Delivered.size(), 2u) << "its own write is not taken for another device's";
+
+    // A device that writes again while the merge is made does not hold this one off: the merge is written.
+    Disk.Replace(CloudFile, "the other's first");
+    SignIn();
+    Disk.Replace(CloudFile, "the other's second");
+    Service.Merged(Delivered.back());
+    Service.SetSave("merged with the first");
+    Step(5);
+    EXPECT_EQ(Disk.Read(CloudFile), "merged with the first");
+    EXPECT_EQ(Delivered.back(), "the other's first");
 }
 
 } // namespace
