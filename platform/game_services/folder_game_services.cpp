@@ -94,8 +94,12 @@ void FolderGameServices::ReadSavedGame(const SavedGame& game, ReadDone done) {
             // As it was before the read: a write meanwhile shows as one made elsewhere, and is read again.
             const std::optional<std::string> before = Files::Current().Version(FileOf(game.Name));
             bytes = ReadOrSetAside(FileOf(game.Name));
-            m_Versions->Seen[game.Name] =
-                bytes && bytes->empty() ? Files::Current().Version(FileOf(game.Name)) : before;
+            if (bytes && bytes->empty()) {
+                m_Versions->Saw(game.Name);
+            } else {
+                const std::scoped_lock lock(m_Versions->Lock);
+                m_Versions->Seen[game.Name] = before;
+            }
         });
         done(game, bytes, error);
     });
@@ -131,19 +135,19 @@ void FolderGameServices::WriteSavedGame(const SavedGame& game, std::string bytes
             done(game, refused);
             return;
         }
-        ++m_Versions->Writing[game.Name];
-        Files::Current().Put({.File = FileOf(game.Name), .Bytes = std::move(bytes), .OwnFolders = 1},
+        m_Versions->Wrote(game.Name, 1);
+        // The version is taken as the file is put in place, before another device may write it again.
+        const auto placed = [versions = m_Versions, name = game.Name] { ErrorOf([&] { versions->Saw(name); }); };
+        Files::Current().Put({.File = FileOf(game.Name), .Bytes = std::move(bytes), .OwnFolders = 1, .Placed = placed},
                              [versions = m_Versions, game, done = std::move(done)](const std::string& error) {
-                                 --versions->Writing[game.Name];
-                                 if (error.empty()) {
-                                     ErrorOf([&] { versions->Saw(game.Name); });
-                                 }
+                                 versions->Wrote(game.Name, -1);
                                  done(game, error);
                              });
     });
 }
 
 bool FolderGameServices::Versions::IsWrittenElsewhere(const std::string& name) {
+    const std::scoped_lock lock(Lock);
     const auto seen = Seen.find(name);
     if (seen == Seen.end() || Writing[name] > 0) {
         return false;
@@ -158,7 +162,14 @@ bool FolderGameServices::Versions::IsWrittenElsewhere(const std::string& name) {
 }
 
 void FolderGameServices::Versions::Saw(const std::string& name) {
-    Seen[name] = Files::Current().Version(FileOf(name));
+    std::optional<std::string> version = Files::Current().Version(FileOf(name));
+    const std::scoped_lock lock(Lock);
+    Seen[name] = std::move(version);
+}
+
+void FolderGameServices::Versions::Wrote(const std::string& name, int change) {
+    const std::scoped_lock lock(Lock);
+    Writing[name] += change;
 }
 
 void FolderGameServices::ReportScore(const std::string& leaderboardName, std::int64_t score, Reported done) {

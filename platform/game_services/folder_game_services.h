@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace Platform {
 
@@ -48,10 +49,14 @@ private:
     std::string Attempt(const SavedGame& game, const Action& step) const;
 
     /// Of each saved game's file, the version that this device last read or wrote, and how many of its own writes are
-    /// on the way. Shared with the writes, which may be heard of after the services are gone.
+    /// on the way. Shared with the writes, which may be heard of after the services are gone, and taken in on the
+    /// writer's thread.
     struct Versions {
+        std::mutex Lock;
         std::map<std::string, std::optional<std::string>> Seen;
         std::map<std::string, int> Writing;
+
+        void Wrote(const std::string& name, int change);
 
         /// Whether the version is another than the one seen. Never while a write of this device's own, which changes
         /// it, is on the way.

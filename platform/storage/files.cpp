@@ -392,6 +392,9 @@ void Files::Place(const Placing& placing, std::vector<std::string>& notes) {
             }
         }
         Rename(draft, placing.File);
+        if (placing.Placed) {
+            placing.Placed();
+        }
     } catch (const FileError&) {
         Forget(draft);
         throw;
