@@ -95,7 +95,7 @@ void FolderGameServices::ReadSavedGame(const SavedGame& game, ReadDone done) {
             const std::optional<std::string> before = Files::Current().Version(FileOf(game.Name));
             bytes = ReadOrSetAside(FileOf(game.Name));
             if (bytes && bytes->empty()) {
-                m_Versions->Saw(game.Name);
+                m_Versions->Saw(game.Name, FileOf(game.Name));
             } else {
                 const std::scoped_lock lock(m_Versions->Lock);
                 m_Versions->Seen[game.Name] = before;
@@ -124,7 +124,7 @@ void FolderGameServices::SetAsideSavedGame(const SavedGame& game, Done done) {
                  if (Files::Current().Exists(file) && !SetAsideUnreadable(TAG, file, "the game cannot read it")) {
                      throw FileError(fmt::format("Cannot set aside {0}", file.string()));
                  }
-                 m_Versions->Saw(game.Name);
+                 m_Versions->Saw(game.Name, FileOf(game.Name));
              }));
     });
 }
@@ -137,7 +137,9 @@ void FolderGameServices::WriteSavedGame(const SavedGame& game, std::string bytes
         }
         m_Versions->Wrote(game.Name, 1);
         // The version is taken as the file is put in place, before another device may write it again.
-        const auto placed = [versions = m_Versions, name = game.Name] { ErrorOf([&] { versions->Saw(name); }); };
+        const auto placed = [versions = m_Versions, name = game.Name, file = FileOf(game.Name)] {
+            ErrorOf([&] { versions->Saw(name, file); });
+        };
         Files::Current().Put({.File = FileOf(game.Name), .Bytes = std::move(bytes), .OwnFolders = 1, .Placed = placed},
                              [versions = m_Versions, game, done = std::move(done)](const std::string& error) {
                                  versions->Wrote(game.Name, -1);
@@ -161,8 +163,8 @@ bool FolderGameServices::Versions::IsWrittenElsewhere(const std::string& name) {
     }
 }
 
-void FolderGameServices::Versions::Saw(const std::string& name) {
-    std::optional<std::string> version = Files::Current().Version(FileOf(name));
+void FolderGameServices::Versions::Saw(const std::string& name, const Path& file) {
+    std::optional<std::string> version = Files::Current().Version(file);
     const std::scoped_lock lock(Lock);
     Seen[name] = std::move(version);
 }

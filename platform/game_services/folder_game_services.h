@@ -62,7 +62,7 @@ private:
         /// it, is on the way.
         bool IsWrittenElsewhere(const std::string& name);
         /// The version as it stands now is this device's own.
-        void Saw(const std::string& name);
+        void Saw(const std::string& name, const Path& file);
     };
 
     bool m_SignedIn = false;
