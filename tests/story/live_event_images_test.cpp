@@ -253,7 +253,7 @@ TEST_F(LiveEventImagesTest, AHostileEventLeavesNothingOutsideItsFolderAndTheGame
 }
 
 TEST_F(LiveEventImagesTest, AnEventsFolderThatIsALinkIsSetAsideAndNotWrittenThrough) {
-    for (const std::string linked : {std::string("live-events"), "live-events/" + EVENT_FOLDER}) {
+    for (const std::string& linked : {std::string("live-events"), "live-events/" + EVENT_FOLDER}) {
         SCOPED_TRACE(linked);
         fs::remove_all(Data);
         fs::create_directories(Data / "live-events");
