@@ -78,13 +78,12 @@ void CloudSaveService::OnSavedGameOpened(const Platform::SavedGame& game, const 
         SavedGame = game;
         // Written over unread, it would lose what the other device made. Once that is merged, the merge is written
         // even if the other has written again meanwhile: it merges this one in its turn, and neither waits for ever.
-        if (game.WrittenElsewhere && !std::exchange(m_HasReadAgain, false)) {
-            Report("The saved game was written elsewhere since it was read, and is read again");
-            m_ReadsBeforeWrite = true;
-            Read();
+        const bool hasReadAgain = std::exchange(m_HasReadAgain, false);
+        if (game.WrittenElsewhere && !hasReadAgain) {
+            ReadAgain("The saved game was written elsewhere since it was read, and is read again");
             return;
         }
-        m_HasReadAgain = false;
+        SavedGame.WritesOver = hasReadAgain;
         Write();
     } else if (error.empty()) {
         Report("OnSavedGameOpened!");
@@ -165,12 +164,22 @@ void CloudSaveService::WriteText(const std::string& data, const std::string& fin
 
 void CloudSaveService::OnWritten(const Platform::SavedGame& game, const std::string& fingerprint,
                                  const std::string& error) {
+    if (error == GameServices::WRITTEN_ELSEWHERE) {
+        ReadAgain("The saved game was written elsewhere as it was written here, and is read again");
+        return;
+    }
     if (!error.empty()) {
         Report(game.Name + " not saved! Error: " + error, LogLevel::Warning);
         return;
     }
     SetExchanged(fingerprint);
     Report(game.Name + " Saved!");
+}
+
+void CloudSaveService::ReadAgain(std::string_view why) {
+    Report(why);
+    m_ReadsBeforeWrite = true;
+    Read();
 }
 
 bool CloudSaveService::IsExchanged(const std::string& fingerprint) const {

@@ -62,6 +62,8 @@ private:
     Routine AfterFingerprint();
     /// Goes on with the text whose fingerprint is being made, waiting for it if need be.
     void FinishFingerprint();
+    /// Reads what another device wrote, to merge it before this device writes.
+    void ReadAgain(std::string_view why);
     void RetryLater(void (CloudSaveService::*step)());
     Routine After(float pause, void (CloudSaveService::*step)());
 

@@ -44,6 +44,17 @@ Profile ReadProfile() {
     return {};
 }
 
+/// The folder of the saved games, with whatever stands at its name set aside: a file there would stop every save.
+void MakeSavedGamesFolder() {
+    const Path folder = SavedGamesFolder();
+    if (const Found found = Files::Current().Look(folder); found == Found::File || found == Found::Other) {
+        if (!SetAsideUnreadable(TAG, folder, "it is not a folder of the game's own")) {
+            throw FileError(fmt::format("{0} is in the way of the saved games", folder.string()));
+        }
+    }
+    Files::Current().MakeFolder(folder);
+}
+
 std::string ErrorOf(const Action& step) {
     try {
         step();
@@ -79,10 +90,10 @@ void FolderGameServices::SignIn() {
 
 void FolderGameServices::OpenSavedGame(const std::string& name, Done done) {
     m_Requests.Post([this, name, done = std::move(done)] {
-        const std::string error = Attempt([] { Files::Current().MakeFolder(SavedGamesFolder()); });
+        const std::string error = Attempt(MakeSavedGamesFolder);
         done({.Name = name,
               .IsOpen = error.empty(),
-              .WrittenElsewhere = error.empty() && m_Versions->IsWrittenElsewhere(name)},
+              .WrittenElsewhere = error.empty() && m_Versions->IsWrittenElsewhereOnOpen(name)},
              error);
     });
 }
@@ -140,27 +151,47 @@ void FolderGameServices::WriteSavedGame(const SavedGame& game, std::string bytes
         const auto placed = [versions = m_Versions, name = game.Name, file = FileOf(game.Name)] {
             ErrorOf([&] { versions->Saw(name, file); });
         };
-        Files::Current().Put({.File = FileOf(game.Name), .Bytes = std::move(bytes), .OwnFolders = 1, .Placed = placed},
-                             [versions = m_Versions, game, done = std::move(done)](const std::string& error) {
-                                 versions->Wrote(game.Name, -1);
-                                 done(game, error);
-                             });
+        // Looked at again just before the file is replaced, as another device may write it while this one does.
+        const auto unless = [versions = m_Versions, name = game.Name, file = FileOf(game.Name),
+                             over = game.WritesOver]() -> std::optional<std::string> {
+            if (!over && versions->IsWrittenElsewhere(name, file)) {
+                return std::string(WRITTEN_ELSEWHERE);
+            }
+            return std::nullopt;
+        };
+        Files::Current().Put(
+            {.File = FileOf(game.Name), .Bytes = std::move(bytes), .OwnFolders = 1, .Unless = unless, .Placed = placed},
+            [versions = m_Versions, game, done = std::move(done)](const std::string& error) {
+                versions->Wrote(game.Name, -1);
+                done(game, error);
+            });
     });
 }
 
-bool FolderGameServices::Versions::IsWrittenElsewhere(const std::string& name) {
+bool FolderGameServices::Versions::IsWrittenElsewhere(const std::string& name, const Path& file) {
     const std::scoped_lock lock(Lock);
     const auto seen = Seen.find(name);
-    if (seen == Seen.end() || Writing[name] > 0) {
+    if (seen == Seen.end()) {
         return false;
     }
     try {
-        const std::optional<std::string> now = Files::Current().Version(FileOf(name));
+        const std::optional<std::string> now = Files::Current().Version(file);
         // A saved game that is gone reads as never written, which holds nothing to merge.
         return now && now != seen->second;
     } catch (const FileError&) {
         return false;
     }
+}
+
+bool FolderGameServices::Versions::IsWrittenElsewhereOnOpen(const std::string& name) {
+    {
+        const std::scoped_lock lock(Lock);
+        // The write on its way looks again just before it replaces the file.
+        if (Writing[name] > 0) {
+            return false;
+        }
+    }
+    return IsWrittenElsewhere(name, FileOf(name));
 }
 
 void FolderGameServices::Versions::Saw(const std::string& name, const Path& file) {

@@ -58,9 +58,10 @@ private:
 
         void Wrote(const std::string& name, int change);
 
-        /// Whether the version is another than the one seen. Never while a write of this device's own, which changes
-        /// it, is on the way.
-        bool IsWrittenElsewhere(const std::string& name);
+        /// Whether the version is another than the one seen.
+        bool IsWrittenElsewhere(const std::string& name, const Path& file);
+        /// The same, but never while a write of this device's own, which changes it, is on the way.
+        bool IsWrittenElsewhereOnOpen(const std::string& name);
         /// The version as it stands now is this device's own.
         void Saw(const std::string& name, const Path& file);
     };

@@ -14,6 +14,9 @@ struct SavedGame {
     bool IsOpen = false;
     /// Written by another device since this one last read or wrote it, as far as the services can tell.
     bool WrittenElsewhere = false;
+    /// Set by the caller: a write goes over what another device has written since, which it has read and merged.
+    /// Otherwise such a write fails with WRITTEN_ELSEWHERE.
+    bool WritesOver = false;
 };
 
 class GameServices : public Service<GameServices> {
@@ -22,6 +25,8 @@ public:
     /// A saved game that was never written has empty bytes; a read that failed has none.
     using ReadDone =
         std::function<void(const SavedGame& game, const std::optional<std::string>& bytes, const std::string& error)>;
+
+    static constexpr std::string_view WRITTEN_ELSEWHERE = "another device has written the saved game meanwhile";
 
     static std::unique_ptr<GameServices> MakeStandIn();
 

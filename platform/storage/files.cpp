@@ -379,6 +379,9 @@ void Files::Place(const Placing& placing, std::vector<std::string>& notes) {
     const Path draft = DraftOf(placing.File);
     try {
         Write(draft, bytes);
+        if (const std::optional<std::string> reason = placing.Unless ? placing.Unless() : std::nullopt) {
+            throw FileError(*reason);
+        }
         ClearWay(placing.File, notes);
         if (!placing.LastGood.empty() && Look(placing.File) == Found::File) {
             ClearWay(placing.LastGood, notes);

@@ -47,6 +47,9 @@ struct Placing {
     /// How many of the folders above the file, from its own outwards, are the game's: each must be a folder itself,
     /// never a link to one elsewhere.
     int OwnFolders = 0;
+    /// When set, is asked where the file is written, just before it is replaced: a reason given leaves the file as it
+    /// is and fails the write with it.
+    std::function<std::optional<std::string>()> Unless;
     /// When set, is called as soon as the file is in place, where it was written: on the writer's thread when it runs.
     std::function<void()> Placed;
 };

@@ -10,6 +10,8 @@
 #include "tests/support/failing_files.h"
 #include "tests/support/stage_test.h"
 
+#include <fstream>
+
 using namespace Platform;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -119,7 +121,7 @@ TEST_F(SaveFrameworkTest, AFolderOfTheGamesThatIsALinkIsSetAsideAndNotWrittenThr
         EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path));
         EXPECT_EQ(Disk.Look(folder), Found::Folder);
         EXPECT_EQ(Disk.Look(folder.string() + ".damaged-1"), Found::Other);
-        EXPECT_EQ(Logged.Count("is set aside as"), 1);
+        EXPECT_EQ(Logged.Count("is not a folder of the game's own"), 1);
         Logged.Clear();
     }
 }
@@ -134,6 +136,15 @@ protected:
     void SignIn() {
         GameServices::Current().SignIn();
         Step(5);
+    }
+
+    /// The other device's text, the last delivered, is still there; the merge is written next.
+    void ExpectMergedBeforeWritten(const std::string& merged) {
+        EXPECT_EQ(Disk.Read(CloudFile), Delivered.back());
+        Service.Merged(Delivered.back());
+        Service.SetSave(merged);
+        Step(5);
+        EXPECT_EQ(Disk.Read(CloudFile), merged);
     }
 
     const Path CloudFile = FolderGameServices::FileOf("Game");
@@ -179,11 +190,7 @@ TEST_F(CloudSaveServiceTest, ASignInReadsUntilTheFirstWriteAndWritesAfterIt) {
     Disk.Replace(CloudFile, "changed meanwhile");
     SignIn();
     EXPECT_THAT(Delivered, ElementsAre("from another device", "changed meanwhile"));
-    EXPECT_EQ(Disk.Read(CloudFile), "changed meanwhile");
-    Service.Merged(Delivered.back());
-    Service.SetSave("merged again");
-    Step(5);
-    EXPECT_EQ(Disk.Read(CloudFile), "merged again");
+    ExpectMergedBeforeWritten("merged again");
     SignIn();
     EXPECT_EQ(Delivered.size(), 2u) << "its own write is not taken for another device's";
 
@@ -196,6 +203,37 @@ TEST_F(CloudSaveServiceTest, ASignInReadsUntilTheFirstWriteAndWritesAfterIt) {
     Step(5);
     EXPECT_EQ(Disk.Read(CloudFile), "merged with the first");
     EXPECT_EQ(Delivered.back(), "the other's first");
+}
+
+// Another device may write the saved game while this one writes it: it is looked at again just before it is replaced.
+TEST_F(CloudSaveServiceTest, ASaveWrittenElsewhereAsThisOneIsWrittenIsReadBeforeItIsWrittenOver) {
+    SignIn();
+    Service.Merged(Delivered.front());
+    bool written = false;
+    Disk.Fails = [&](const FailingFiles::Operation& next) {
+        if (!written && next.What == FailingFiles::Kind::Write &&
+            next.Subject.parent_path() == CloudFile.parent_path()) {
+            written = true;
+            std::ofstream(CloudFile.string() + ".other") << "written meanwhile";
+            std::filesystem::rename(CloudFile.string() + ".other", CloudFile);
+        }
+        return false;
+    };
+    Service.SetSave("the device's own");
+    Step(5);
+    EXPECT_TRUE(written);
+    EXPECT_THAT(Delivered, ElementsAre("from another device", "written meanwhile"));
+    ExpectMergedBeforeWritten("merged");
+}
+
+TEST_F(CloudSaveServiceTest, AFileAtTheNameOfTheSavedGamesFolderIsSetAside) {
+    const Path folder = CloudFile.parent_path();
+    std::filesystem::remove_all(folder);
+    Disk.Replace(folder, "not a folder");
+    SignIn();
+    EXPECT_EQ(Disk.Look(folder), Found::Folder);
+    EXPECT_EQ(Disk.Read(folder.string() + ".damaged-1"), "not a folder");
+    EXPECT_EQ(Logged.Count("Set aside"), 1);
 }
 
 } // namespace
